@@ -1,7 +1,95 @@
-#include <cstdio>
+// riveruz-sign: a virtual sign on a pseudo-terminal (or a serial device). See --help, and
+// lib/ for the protocol engine, the faults and the serving loop.
+#include "lib/FaultPolicy.h"
+#include "lib/ProgramDump.h"
+#include "lib/RecordLog.h"
+#include "lib/Registration.h"
+#include "lib/SignLine.h"
+#include "lib/SignOptions.h"
+#include "lib/SignServer.h"
+#include "lib/StopSignals.h"
+#include "lib/VirtualSign.h"
 
-int main()
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace riveruz::sign;
+
+namespace {
+
+int fail(const std::string& message)
 {
-    std::fprintf(stderr, "riveruz-sign: not built yet\n");
-    return 2;
+    std::fprintf(stderr, "riveruz-sign: %s\n", message.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedOptions parsed = parseSignOptions(arguments, RIVERUZ_VERSION);
+    if (!parsed.options) {
+        std::fputs(parsed.message.c_str(), parsed.isError ? stderr : stdout);
+        if (parsed.isError)
+            std::fputc('\n', stderr);
+        return parsed.isError ? 2 : 0;
+    }
+    const SignOptions& options = *parsed.options;
+
+    std::string error;
+    StopSignals stopSignals;
+    if (!stopSignals.install(&error))
+        return fail(error);
+
+    RecordLog log;
+    if (!options.logPath.empty() && !log.open(options.logPath, &error))
+        return fail(error);
+
+    SignLine line;
+    const bool opened = options.device.empty() ? line.openPseudoTerminal(&error)
+                                               : line.openDevice(options.device, &error);
+    if (!opened)
+        return fail(error);
+
+    // Only a pseudo-terminal is this sign's own device; a serial device given by path is
+    // reached by the editor through its own adapter, so it is not offered for discovery.
+    Registration registration;
+    if (line.isPseudoTerminal() &&
+        !registration.add(signsFolder(std::getenv("XDG_RUNTIME_DIR"), ::getuid()),
+                          line.devicePath(), &error))
+        std::fprintf(stderr, "riveruz-sign: %s\n", error.c_str());
+
+    std::printf("%s\n", line.devicePath().c_str());
+    std::fflush(stdout);
+
+    VirtualSign sign(options.addresses);
+    FaultPolicy faults(options.faults);
+    SignServer server(line, sign, faults);
+    server.setLog(log.isOpen() ? &log : nullptr);
+    server.setPaceBaud(options.paceBaud);
+    if (!options.dumpDir.empty())
+        server.setUploadCompleted([&] {
+            std::string dumpError;
+            if (!writeProgramDump(options.dumpDir, sign, &dumpError))
+                std::fprintf(stderr, "riveruz-sign: %s\n", dumpError.c_str());
+        });
+
+    const ServeEnd end = server.run(stopSignals.fd());
+    registration.remove();
+    line.close();
+    switch (end) {
+    case ServeEnd::Stopped:
+        return 0;
+    case ServeEnd::LineDropped:
+        std::fprintf(stderr, "riveruz-sign: line dropped as asked (--drop-after)\n");
+        return 0;
+    case ServeEnd::LineFailed:
+        return fail(server.errorString());
+    }
+    return 0;
 }

@@ -19,6 +19,8 @@ public:
     bool open();
     void close();
     int masterFd() const { return m_master; }
+    // The slave side held here; its input queue holds what the editor has not read yet.
+    int slaveFd() const { return m_slave; }
     const std::string& slavePath() const { return m_slavePath; }
     const std::string& errorString() const { return m_error; }
 

@@ -1,0 +1,33 @@
+// The command line of riveruz-sign.
+#pragma once
+
+#include "FaultPolicy.h"
+
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace riveruz::sign {
+
+struct SignOptions
+{
+    std::string device;                // empty: a new pseudo-terminal
+    std::vector<ByteString> addresses; // empty: every address
+    std::string logPath;               // empty: no log; "-": standard output
+    std::string dumpDir;               // empty: no dump
+    FaultOptions faults;
+    int paceBaud = 0; // 0: as fast as the line allows
+};
+
+struct ParsedOptions
+{
+    std::optional<SignOptions> options; // set when the sign is to run
+    std::string message;                // help or version text, or the error
+    bool isError = false;
+};
+
+// arguments[0] is the program name.
+ParsedOptions parseSignOptions(const QStringList& arguments, const std::string& version);
+
+} // namespace riveruz::sign
