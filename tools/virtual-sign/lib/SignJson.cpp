@@ -110,7 +110,8 @@ Json toJson(const ReceivedRecord& r, const AnswerPlan* answer)
         j["rightAnswer"] = toHex(std::string(1, static_cast<char>(*r.rightAnswer)));
     j["answer"] = nullptr;
     if (answer) {
-        j["answer"] = toHex(answer->bytes);
+        if (!answer->bytes.empty())
+            j["answer"] = toHex(answer->bytes);
         j["attempt"] = answer->attempt;
         if (answer->delayMs > 0)
             j["delayMs"] = answer->delayMs;
