@@ -8,6 +8,7 @@
 #include "core/link/SignLink.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
+#include "platform/posix/PseudoTerminal.h"
 #include "support/RecordingObserver.h"
 
 #include <QElapsedTimer>
@@ -16,7 +17,9 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <random>
+#include <unistd.h>
 
 namespace riveruz {
 namespace {
@@ -302,6 +305,53 @@ TEST(VirtualSignLine, StillAnswersAfterRandomBytes)
     EXPECT_TRUE(client.link.sendCommand(clockPayload(kAddress, LocalDateTime{}), false));
     EXPECT_FALSE(sign.logOf("skipped").empty());
     EXPECT_EQ(sign.process().state(), QProcess::Running);
+}
+
+// A serial device given by path is served as it is and not offered for discovery (the
+// editor reaches it through its own adapter).
+TEST(VirtualSignLine, ServesAGivenDeviceWithoutRegisteringIt)
+{
+    PseudoTerminal cable;
+    ASSERT_TRUE(cable.open());
+    SignProcess sign({"--device", QString::fromStdString(cable.slavePath())});
+    EXPECT_EQ(sign.device(), cable.slavePath());
+    EXPECT_FALSE(std::filesystem::exists(sign.registrationFile()));
+
+    const ByteString record =
+        ByteString(wire::kPreamble) + brightnessPayload(kAddress, 3) + ByteString(wire::kRecordEnd);
+    ASSERT_EQ(::write(cable.masterFd(), record.data(), record.size()),
+              static_cast<ssize_t>(record.size()));
+    pollfd p{cable.masterFd(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 2000), 1);
+    unsigned char answer = 0;
+    ASSERT_EQ(::read(cable.masterFd(), &answer, 1), 1);
+    EXPECT_EQ(answer, wire::kAck);
+}
+
+// Command lines a user can get wrong end at once with a message that names the mistake,
+// before any device is opened or registered.
+TEST(VirtualSignLine, RefusesBadCommandLinesWithAClearMessage)
+{
+    const std::pair<QStringList, std::string> cases[] = {
+        {{"--address", "SHORT"}, "not exactly 10 characters"},
+        {{"--silent", "--fault-kind", "lamp"}, "--fault-kind is one of"},
+        {{"--silent", "--fault-kind", "clock", "--fault-seq", "2"}, "cannot go with"},
+        {{"--delay", "soon"}, "--delay needs"},
+        {{"--drop-after", "0"}, "at least 1"},
+        {{"--fault-kind", "item"}, "no fault is given"},
+        {{"--bogus"}, "bogus"},
+        {{"extra"}, "unexpected argument"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.start(RIVERUZ_SIGN_EXE, arguments);
+        ASSERT_TRUE(process.waitForFinished(5000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        const std::string error = process.readAllStandardError().toStdString();
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
 }
 
 } // namespace
