@@ -51,8 +51,8 @@ ProgramItem itemOfType(std::uint8_t type, std::string text = {})
     return item;
 }
 
-// Every item type that is not a picture, on every sign length, with and without a
-// validity period, active and not, moving and static: each record decodes back to the
+// Every item type that is not a picture, on every sign length and size class, with and
+// without a validity period, active and not, moving and static: each record decodes back to the
 // fields it was built from and is answered with its data checksum.
 TEST(VirtualSignEngine, ItemRecordsDecodeBackToTheirFields)
 {
@@ -81,6 +81,9 @@ TEST(VirtualSignEngine, ItemRecordsDecodeBackToTheirFields)
                     item.date_time[13] = static_cast<std::uint8_t>(length);
                     item.active = active;
                     item.staticflag = active ? 0 : 1;
+                    // Size classes; bit 7 of a fontcode never reaches the sign.
+                    item.fontcode = std::array<std::uint8_t, 6>{
+                        0x00, 0x10, 0x20, 0x30, 0x40, 0x90}[sequence % 6];
                     const RecordContext ctx{kAddress, length,
                                             static_cast<std::uint8_t>(validity ? 0 : 1)};
                     sequence = static_cast<std::uint8_t>(sequence % 80 + 1);

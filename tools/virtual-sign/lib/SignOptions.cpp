@@ -3,6 +3,7 @@
 #include "core/link/WireConstants.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <map>
 
 namespace riveruz::sign {

@@ -97,14 +97,29 @@ struct SignServer::Impl
             if (!o.bytes.empty())
                 static_cast<void>(::write(s.m_line.fd(), o.bytes.data(), o.bytes.size()));
             if (o.hangUp) {
-                const TimePoint giveUp =
-                    SteadyClock::now() + std::chrono::milliseconds(kHangUpGraceMs);
-                while (s.m_line.unreadAnswerBytes() > 0 && SteadyClock::now() < giveUp)
-                    ::poll(nullptr, 0, 5);
+                if (!o.bytes.empty())
+                    waitUntilAnswerTaken();
                 return true;
             }
         }
         return false;
+    }
+
+    // Before hanging up: the answer reaches the editor's side a moment after it is written,
+    // and a hang-up would discard it, so wait until it has arrived there and been read (or
+    // the grace time is over).
+    void waitUntilAnswerTaken()
+    {
+        const TimePoint written = SteadyClock::now();
+        const TimePoint giveUp = written + std::chrono::milliseconds(kHangUpGraceMs);
+        bool arrived = false;
+        for (TimePoint now = written; now < giveUp; now = SteadyClock::now()) {
+            const int unread = s.m_line.unreadAnswerBytes();
+            arrived = arrived || unread > 0 || now - written > std::chrono::milliseconds(50);
+            if (arrived && unread == 0)
+                return;
+            ::poll(nullptr, 0, 1);
+        }
     }
 
     void feedDue(TimePoint now)
