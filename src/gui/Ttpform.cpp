@@ -88,13 +88,15 @@ void Ttpform::Button6Click()
     snapshot.kind = kind;
     snapshot.targets = m_services.knownTargets ? m_services.knownTargets(&error) : TargetList{};
     if (snapshot.targets.empty()) {
-        QMessageBox box(QMessageBox::Information, QString::fromStdString(m_session.messages.text("SystemMSG")),
-                        QString::fromStdString(error.empty()
-                                                   ? "No sign is known yet: add a sign (its 10-character address) first."
-                                                   : error),
-                        QMessageBox::Ok, this);
-        box.setObjectName("noSignBox");
-        box.exec();
+        auto* box = new QMessageBox(
+            QMessageBox::Information, QString::fromStdString(m_session.messages.text("SystemMSG")),
+            QString::fromStdString(error.empty()
+                                       ? "No sign is known yet: add a sign (its 10-character address) first."
+                                       : error),
+            QMessageBox::Ok, this);
+        box->setObjectName("noSignBox");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return;
     }
     if (m_services.discoverPort && !m_session.port.manualPort)
