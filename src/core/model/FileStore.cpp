@@ -4,9 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -100,22 +98,37 @@ FileReadResult DiskFileStore::read(const fs::path& file) const
 {
     FileReadResult result;
     std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        result.status = ec ? FileReadResult::Status::Failed : FileReadResult::Status::Missing;
-        result.error = ec ? ec.message() : std::string();
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) {
+        const bool missing = !ec || ec == std::errc::no_such_file_or_directory;
+        result.status = missing ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;
+        result.error = missing ? std::string() : file.string() + ": " + ec.message();
         return result;
     }
-    std::ifstream in(file, std::ios::binary);
+    result.status = FileReadResult::Status::Failed;
+    if (fs::is_directory(status)) {
+        result.error = file.string() + " is a folder";
+        return result;
+    }
+#ifdef _WIN32
+    std::FILE* in = _wfopen(file.c_str(), L"rb");
+#else
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+#endif
     if (!in) {
-        result.status = FileReadResult::Status::Failed;
         result.error = "cannot open " + file.string() + ": " + errnoText(errno);
         return result;
     }
-    result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        result.status = FileReadResult::Status::Failed;
-        result.error = "cannot read " + file.string();
+    char buffer[8192];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        result.bytes.append(buffer, got);
+    const bool failed = std::ferror(in) != 0;
+    const int readError = errno;
+    std::fclose(in);
+    if (failed) {
         result.bytes.clear();
+        result.error = "cannot read " + file.string() + ": " + errnoText(readError);
         return result;
     }
     result.status = FileReadResult::Status::Ok;
