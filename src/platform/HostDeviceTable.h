@@ -1,10 +1,10 @@
 // The serial device table of the system the editor runs on, and port discovery over it.
 #pragma once
 
-#include <optional>
-
 #include "core/link/PortDiscovery.h"
 #include "core/model/Settings.h"
+
+#include <optional>
 
 namespace riveruz {
 

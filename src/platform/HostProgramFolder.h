@@ -2,10 +2,10 @@
 // where the executable is. Needs the application object.
 #pragma once
 
-#include <optional>
-#include <QString>
-
 #include "core/model/ProgramFolder.h"
+
+#include <QString>
+#include <optional>
 
 namespace riveruz {
 

@@ -1,8 +1,8 @@
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
 #include "platform/HostProgramFolder.h"
 #include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {

@@ -1,13 +1,13 @@
-#include <fstream>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include "core/link/PortDiscovery.h"
 #include "platform/HostDeviceTable.h"
 #include "platform/posix/HostSignRegistry.h"
 #include "platform/posix/PseudoTerminal.h"
 #include "platform/posix/SysfsDeviceTable.h"
 #include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace riveruz {
 namespace {

@@ -8,7 +8,8 @@ namespace {
 
 bool allDigits(std::string_view s)
 {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int toNumber(std::string_view digits)
@@ -24,9 +25,10 @@ int toNumber(std::string_view digits)
 bool isSerialAdapterDriver(std::string_view driver)
 {
     static constexpr std::array<std::string_view, 20> kDrivers = {
-        "ftdi_sio",   "cp210x",   "ch341",      "ch341-uart", "pl2303",  "cdc_acm",    "ark3116",
-        "belkin_sa",  "cypress_m8", "f81232",   "f81534",     "io_ti",   "kl5kusb105", "mct_u232",
-        "mos7720",    "mos7840",  "oti6858",    "spcp8x5",    "ti_usb_3410_5052",      "xr_serial",
+        "ftdi_sio", "cp210x",  "ch341",      "ch341-uart",       "pl2303",
+        "cdc_acm",  "ark3116", "belkin_sa",  "cypress_m8",       "f81232",
+        "f81534",   "io_ti",   "kl5kusb105", "mct_u232",         "mos7720",
+        "mos7840",  "oti6858", "spcp8x5",    "ti_usb_3410_5052", "xr_serial",
     };
     return std::find(kDrivers.begin(), kDrivers.end(), driver) != kDrivers.end();
 }

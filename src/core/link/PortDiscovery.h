@@ -13,13 +13,13 @@
 // The first qualifying entry wins; with none, the port settings stay as they were.
 #pragma once
 
+#include "core/link/PortSettings.h"
+#include "core/model/Settings.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/link/PortSettings.h"
-#include "core/model/Settings.h"
 
 namespace riveruz {
 

@@ -1,9 +1,9 @@
 #include "core/link/SignRegistry.h"
 
+#include "core/model/FileStore.h"
+
 #include <algorithm>
 #include <system_error>
-
-#include "core/model/FileStore.h"
 
 namespace fs = std::filesystem;
 

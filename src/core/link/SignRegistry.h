@@ -42,8 +42,7 @@ public:
 
     // Creates the folder when needed (owner access only) and writes the registration
     // atomically. Registering a device again replaces its earlier registration.
-    SignRegistration registerSign(std::string_view devicePath,
-                                  std::optional<long> processId) const;
+    SignRegistration registerSign(std::string_view devicePath, std::optional<long> processId) const;
     // Removes a registration; true when it is gone.
     static bool unregisterSign(const std::filesystem::path& registrationFile);
 

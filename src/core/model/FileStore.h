@@ -24,7 +24,12 @@ DeveloperLog stderrLog();
 
 struct FileReadResult
 {
-    enum class Status { Ok, Missing, Failed };
+    enum class Status
+    {
+        Ok,
+        Missing,
+        Failed
+    };
     Status status = Status::Missing;
     std::string bytes;
     std::string error; // for Failed

@@ -1,8 +1,8 @@
 #include "core/model/KnownSigns.h"
 
-#include <algorithm>
-
 #include "core/model/CodePage.h"
+
+#include <algorithm>
 
 namespace riveruz {
 
@@ -23,8 +23,8 @@ bool hasOuterBlankOrQuotes(std::string_view value)
     if (value.empty())
         return false;
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    const bool quoted =
-        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
     return blank(value.front()) || blank(value.back()) || quoted;
 }
 
@@ -42,12 +42,14 @@ bool numberedBeyond(std::string_view key, std::size_t count)
         if (key.size() <= prefix.size())
             continue;
         const std::string_view head = key.substr(0, prefix.size());
-        const bool sameHead = std::equal(head.begin(), head.end(), prefix.begin(), [](char a, char b) {
-            return (a >= 'A' && a <= 'Z' ? static_cast<char>(a + 32) : a) == b;
-        });
+        const bool sameHead =
+            std::equal(head.begin(), head.end(), prefix.begin(), [](char a, char b) {
+                return (a >= 'A' && a <= 'Z' ? static_cast<char>(a + 32) : a) == b;
+            });
         const std::string_view digits = key.substr(prefix.size());
         if (sameHead && digits.find_first_not_of("0123456789") == std::string_view::npos)
-            return digits.size() > 9 || static_cast<std::size_t>(std::stoul(std::string(digits))) > count;
+            return digits.size() > 9 ||
+                   static_cast<std::size_t>(std::stoul(std::string(digits))) > count;
     }
     return false;
 }
@@ -122,8 +124,8 @@ KnownSignsWrite writeKnownSigns(const Settings& settings, const TargetList& sign
         bool changed = doc.set(kSigns, signCount.key, std::to_string(signs.size()));
         for (std::size_t i = 0; i < signs.size(); ++i) {
             const int index = static_cast<int>(i) + 1;
-            changed = doc.set(kSigns, signAddressKey(index), protectedValue(signs[i].address)) ||
-                      changed;
+            changed =
+                doc.set(kSigns, signAddressKey(index), protectedValue(signs[i].address)) || changed;
             changed = doc.set(kSigns, signHeightKey(index), std::to_string(signs[i].heightFlag)) ||
                       changed;
             changed = doc.set(kSigns, signNameKey(index), protectedValue(signs[i].name)) || changed;

@@ -6,14 +6,14 @@
 // none a send tells the user to add a sign instead of silently sending nothing.
 #pragma once
 
+#include "core/model/ProfileDocument.h"
+#include "core/model/Settings.h"
+#include "core/upload/TargetSign.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/model/ProfileDocument.h"
-#include "core/model/Settings.h"
-#include "core/upload/TargetSign.h"
 
 namespace riveruz {
 

@@ -1,10 +1,10 @@
 #include "core/model/ProfileDocument.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/model/CodePage.h"
 #include "core/model/ProfileEncoding.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace riveruz {
 namespace {
@@ -12,8 +12,7 @@ namespace {
 // Blanks as the profile functions see them; Ctrl-Z is the old end-of-file mark.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' ||
-           c == '\x1A';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\x1A';
 }
 
 std::string_view trimLeft(std::string_view s)

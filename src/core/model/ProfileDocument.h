@@ -35,7 +35,13 @@
 
 namespace riveruz {
 
-enum class ProfileEncoding { Cp1252, Utf8Bom, Utf16LeBom, Utf16BeBom };
+enum class ProfileEncoding
+{
+    Cp1252,
+    Utf8Bom,
+    Utf16LeBom,
+    Utf16BeBom
+};
 
 struct ProfileEntry
 {

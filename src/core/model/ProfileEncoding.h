@@ -2,10 +2,10 @@
 // mark) and the conversion of its text to and from UTF-8.
 #pragma once
 
+#include "core/model/ProfileDocument.h"
+
 #include <string>
 #include <string_view>
-
-#include "core/model/ProfileDocument.h"
 
 namespace riveruz {
 
@@ -22,7 +22,7 @@ DecodedProfileText decodeProfileText(std::string_view bytes);
 
 struct EncodedProfileText
 {
-    std::string bytes; // with the byte-order mark of the encoding
+    std::string bytes;  // with the byte-order mark of the encoding
     bool lossy = false; // Windows-1252 only: some character became '?'
 };
 

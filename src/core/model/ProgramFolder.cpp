@@ -1,8 +1,8 @@
 #include "core/model/ProgramFolder.h"
 
-#include <system_error>
-
 #include "core/model/SettingsKeys.h"
+
+#include <system_error>
 
 namespace fs = std::filesystem;
 

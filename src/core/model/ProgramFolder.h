@@ -26,7 +26,11 @@ struct ProgramFolderInputs
     bool windows = false;
 };
 
-enum class ItemBitmapKind { Texte, Text2 };
+enum class ItemBitmapKind
+{
+    Texte,
+    Text2
+};
 
 class ProgramFolder
 {
@@ -44,8 +48,8 @@ public:
     std::filesystem::path itemBitmap(ItemBitmapKind kind, int k) const;
     // The 1x1 black placeholder "1.bmp" written at start-up.
     std::filesystem::path placeholderBitmap() const;
-    std::filesystem::path dataDir() const;     // default folder of program files
-    std::filesystem::path pictureDir() const;  // "Pic"
+    std::filesystem::path dataDir() const;      // default folder of program files
+    std::filesystem::path pictureDir() const;   // "Pic"
     std::filesystem::path templateFile() const; // "example.ini", the translation template
 
     // Read-only assets: the first existing candidate, else where it would be installed.

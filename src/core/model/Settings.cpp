@@ -32,8 +32,8 @@ int settingInt(const ProfileDocument& doc, std::string_view section, std::string
     return parseDecimal(*text).value_or(defaultValue);
 }
 
-std::string settingText(const ProfileDocument& doc, std::string_view section,
-                        std::string_view key, std::string_view defaultValue)
+std::string settingText(const ProfileDocument& doc, std::string_view section, std::string_view key,
+                        std::string_view defaultValue)
 {
     return doc.find(section, key).value_or(std::string(defaultValue));
 }

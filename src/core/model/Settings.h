@@ -12,6 +12,10 @@
 // "12abc" in `commport` gives port 1, not port 12.
 #pragma once
 
+#include "core/model/FileStore.h"
+#include "core/model/ProfileDocument.h"
+#include "core/model/SettingsKeys.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,16 +23,16 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/FileStore.h"
-#include "core/model/ProfileDocument.h"
-#include "core/model/SettingsKeys.h"
-
 namespace riveruz {
 
 // What a write does about the file's read-only attribute. The hardware setup, the animation
 // names and the port discovery clear it first (and write nothing when that fails); every
 // other write leaves a read-only file untouched.
-enum class ReadOnlyPolicy { Respect, ClearFirst };
+enum class ReadOnlyPolicy
+{
+    Respect,
+    ClearFirst
+};
 
 // The decimal integer a setting holds, if it is one.
 std::optional<int> parseDecimal(std::string_view text);
@@ -36,8 +40,8 @@ std::optional<int> parseDecimal(std::string_view text);
 // Reads from a document already loaded, for code that reads many keys at once.
 int settingInt(const ProfileDocument& doc, std::string_view section, std::string_view key,
                int defaultValue);
-std::string settingText(const ProfileDocument& doc, std::string_view section,
-                        std::string_view key, std::string_view defaultValue);
+std::string settingText(const ProfileDocument& doc, std::string_view section, std::string_view key,
+                        std::string_view defaultValue);
 inline int settingInt(const ProfileDocument& doc, const settingkeys::IntKey& k)
 {
     return settingInt(doc, k.section, k.key, k.defaultValue);
@@ -64,7 +68,10 @@ public:
                          std::string_view defaultValue) const;
     // A flag is an integer: any value other than 0 is set.
     bool readFlag(std::string_view section, std::string_view key, bool defaultValue) const;
-    int read(const settingkeys::IntKey& k) const { return readInt(k.section, k.key, k.defaultValue); }
+    int read(const settingkeys::IntKey& k) const
+    {
+        return readInt(k.section, k.key, k.defaultValue);
+    }
     std::string read(const settingkeys::TextKey& k) const
     {
         return readText(k.section, k.key, k.defaultValue);

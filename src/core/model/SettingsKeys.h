@@ -36,13 +36,13 @@ inline constexpr std::string_view kSkin = "skin";
 inline constexpr std::string_view kSigns = "signs";
 
 // Section system: the port and the sign's hardware profile.
-inline constexpr IntKey commport{kSystem, "commport", 1};        // port number n of "COM n"
-inline constexpr IntKey length{kSystem, "length", 3};            // sign length, 3 to 23
-inline constexpr IntKey outline{kSystem, "Outline", 0};          // kept and written back only
-inline constexpr IntKey height{kSystem, "height", 12};           // character height in dots
-inline constexpr IntKey height2{kSystem, "height2", 0};          // "Style A".."Style G" as 0..6
-inline constexpr IntKey aniTotal{kSystem, "AniTotal", 18};       // animations offered
-inline constexpr IntKey font{kSystem, "font", 0};                // 1 once the font was set up
+inline constexpr IntKey commport{kSystem, "commport", 1};         // port number n of "COM n"
+inline constexpr IntKey length{kSystem, "length", 3};             // sign length, 3 to 23
+inline constexpr IntKey outline{kSystem, "Outline", 0};           // kept and written back only
+inline constexpr IntKey height{kSystem, "height", 12};            // character height in dots
+inline constexpr IntKey height2{kSystem, "height2", 0};           // "Style A".."Style G" as 0..6
+inline constexpr IntKey aniTotal{kSystem, "AniTotal", 18};        // animations offered
+inline constexpr IntKey font{kSystem, "font", 0};                 // 1 once the font was set up
 inline constexpr IntKey aministrator{kSystem, "Aministrator", 0}; // written 1 at every start
 
 // Section bright: 1 automatic / 2 manual, and the manual level 1..3.
@@ -77,11 +77,15 @@ inline std::string effectKey(int i)
 // Defaults of effectKey(i): the entry-effect list and the exit-effect list differ.
 inline std::string entryEffectDefault(int i)
 {
-    return "Arriv\xC3\xA9" "e " + std::to_string(i); // "Arrivée i"
+    return "Arriv\xC3\xA9"
+           "e " +
+           std::to_string(i); // "Arrivée i"
 }
 inline std::string exitEffectDefault(int i)
 {
-    return "D\xC3\xA9" "part " + std::to_string(i); // "Départ i"
+    return "D\xC3\xA9"
+           "part " +
+           std::to_string(i); // "Départ i"
 }
 
 inline std::string animationNameKey(int i)

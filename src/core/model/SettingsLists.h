@@ -2,11 +2,11 @@
 // the names of the first 29 animations (section `name`).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/model/ProfileDocument.h"
 #include "core/model/Settings.h"
+
+#include <string>
+#include <vector>
 
 namespace riveruz {
 

@@ -21,7 +21,9 @@ bool processRuns(long pid)
 // The /tmp fallback must be a real folder of ours that nobody else can write to.
 bool isPrivateFolder(const fs::path& folder)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(folder.c_str(), &info) != 0)
         return errno == ENOENT; // the signs folder is created with owner access only
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
@@ -40,7 +42,8 @@ std::optional<SignRegistry> hostSignRegistry(const DeveloperLog& log)
             fs::permissions(base, fs::perms::owner_all, ec);
         // Checked after creating it, so a folder someone else slipped in first is refused.
         if (!isPrivateFolder(base) || !isPrivateFolder(dir)) {
-            log("virtual signs ignored: " + base.string() + " is not a private folder of this user");
+            log("virtual signs ignored: " + base.string() +
+                " is not a private folder of this user");
             return std::nullopt;
         }
     }

@@ -2,12 +2,12 @@
 // itself) and for port discovery (which lists the live registrations).
 #pragma once
 
+#include "core/link/SignRegistry.h"
+#include "core/model/FileStore.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/link/SignRegistry.h"
-#include "core/model/FileStore.h"
 
 namespace riveruz {
 

@@ -8,12 +8,12 @@
 // modems.
 #pragma once
 
+#include "core/link/PortDiscovery.h"
+#include "core/link/SignRegistry.h"
+
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include "core/link/PortDiscovery.h"
-#include "core/link/SignRegistry.h"
 
 namespace riveruz {
 

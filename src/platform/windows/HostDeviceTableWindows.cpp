@@ -1,11 +1,10 @@
 // The registry table HKEY_LOCAL_MACHINE\HARDWARE\DEVICEMAP\SERIALCOMM: one value per serial
 // device, named by its kernel device ("\Device\VCP0") and holding its port name ("COM5"),
 // in the order the registry enumerates them.
-#include <windows.h>
+#include "platform/HostDeviceTable.h"
 
 #include <QString>
-
-#include "platform/HostDeviceTable.h"
+#include <windows.h>
 
 namespace riveruz {
 
@@ -31,8 +30,9 @@ std::optional<DeviceTable> readHostDeviceTable()
         DWORD dataLength = dataBytes / sizeof(wchar_t);
         while (dataLength > 0 && data[dataLength - 1] == L'\0')
             --dataLength;
-        table.push_back({QString::fromWCharArray(name, static_cast<int>(nameLength)).toStdString(),
-                         QString::fromWCharArray(data, static_cast<int>(dataLength)).toStdString()});
+        table.push_back(
+            {QString::fromWCharArray(name, static_cast<int>(nameLength)).toStdString(),
+             QString::fromWCharArray(data, static_cast<int>(dataLength)).toStdString()});
     }
     RegCloseKey(key);
     return table;

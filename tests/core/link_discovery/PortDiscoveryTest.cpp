@@ -1,9 +1,10 @@
-#include <fstream>
-#include <gtest/gtest.h>
-
 #include "core/link/PortDiscovery.h"
+
 #include "core/link/SignRegistry.h"
 #include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -26,31 +27,78 @@ TEST(PortDiscovery, FirstQualifyingEntryWins)
     using enum PortNaming;
     const PortSettings before{3, false, ""};
     const DiscoveryCase cases[] = {
-        {"VCP second", {{"\\Device\\Serial0", "COM1"}, {"\\Device\\VCP0", "COM7"}}, Windows,
-         true, 7, "COM7", "com7"},
-        {"VCP first", {{"\\Device\\VCP0", "COM4"}, {"\\Device\\Serial0", "COM1"}}, Windows,
-         true, 4, "COM4", "com4"},
+        {"VCP second",
+         {{"\\Device\\Serial0", "COM1"}, {"\\Device\\VCP0", "COM7"}},
+         Windows,
+         true,
+         7,
+         "COM7",
+         "com7"},
+        {"VCP first",
+         {{"\\Device\\VCP0", "COM4"}, {"\\Device\\Serial0", "COM1"}},
+         Windows,
+         true,
+         4,
+         "COM4",
+         "com4"},
         {"two digits", {{"\\Device\\VCP3", "COM12"}}, Windows, true, 12, "COM12", "\\\\.\\COM12"},
-        {"two qualifying", {{"\\Device\\VCP0", "COM4"}, {"\\Device\\VCP1", "COM9"}}, Windows,
-         true, 4, "COM4", "com4"},
-        {"none qualifying", {{"\\Device\\Serial0", "COM1"}, {"\\Device\\USBSER000", "COM5"}},
-         Windows, false, 3, "", "com3"},
+        {"two qualifying",
+         {{"\\Device\\VCP0", "COM4"}, {"\\Device\\VCP1", "COM9"}},
+         Windows,
+         true,
+         4,
+         "COM4",
+         "com4"},
+        {"none qualifying",
+         {{"\\Device\\Serial0", "COM1"}, {"\\Device\\USBSER000", "COM5"}},
+         Windows,
+         false,
+         3,
+         "",
+         "com3"},
         {"empty table", {}, Windows, false, 3, "", "com3"},
-        {"VCP elsewhere in the name", {{"VCP\\Device0", "COM5"}, {"\\Device\\xVCP", "COM6"}},
-         Windows, false, 3, "", "com3"},
+        {"VCP elsewhere in the name",
+         {{"VCP\\Device0", "COM5"}, {"\\Device\\xVCP", "COM6"}},
+         Windows,
+         false,
+         3,
+         "",
+         "com3"},
         {"number not digits is skipped",
          {{"\\Device\\VCP0", "COMX"}, {"\\Device\\VCP1", "C"}, {"\\Device\\VCP2", "COM8"}},
-         Windows, true, 8, "COM8", "com8"},
+         Windows,
+         true,
+         8,
+         "COM8",
+         "com8"},
         {"POSIX: serial8250 and a USB adapter",
-         {{"serial8250", "/dev/ttyS0"}, {"ftdi_sio", "/dev/ttyUSB0"}}, Posix, true, 1,
-         "/dev/ttyUSB0", "/dev/ttyUSB0"},
+         {{"serial8250", "/dev/ttyS0"}, {"ftdi_sio", "/dev/ttyUSB0"}},
+         Posix,
+         true,
+         1,
+         "/dev/ttyUSB0",
+         "/dev/ttyUSB0"},
         {"POSIX: a virtual sign keeps the port number",
-         {{std::string(kVirtualSignDriver), "/dev/pts/4"}, {"cp210x", "/dev/ttyUSB2"}}, Posix,
-         true, 3, "/dev/pts/4", "/dev/pts/4"},
-        {"POSIX: ch341 on ttyUSB11", {{"ch341-uart", "/dev/ttyUSB11"}}, Posix, true, 12,
-         "/dev/ttyUSB11", "/dev/ttyUSB11"},
-        {"POSIX: nothing qualifies", {{"port", "/dev/ttyS0"}, {"", "/dev/ttyS1"}}, Posix, false, 3,
-         "", "/dev/ttyUSB2"},
+         {{std::string(kVirtualSignDriver), "/dev/pts/4"}, {"cp210x", "/dev/ttyUSB2"}},
+         Posix,
+         true,
+         3,
+         "/dev/pts/4",
+         "/dev/pts/4"},
+        {"POSIX: ch341 on ttyUSB11",
+         {{"ch341-uart", "/dev/ttyUSB11"}},
+         Posix,
+         true,
+         12,
+         "/dev/ttyUSB11",
+         "/dev/ttyUSB11"},
+        {"POSIX: nothing qualifies",
+         {{"port", "/dev/ttyS0"}, {"", "/dev/ttyS1"}},
+         Posix,
+         false,
+         3,
+         "",
+         "/dev/ttyUSB2"},
     };
     for (const DiscoveryCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +141,8 @@ TEST_F(DiscoverPortFixture, ChangesNothingWhenManualOrWithoutATable)
 {
     const PortSettings manual{2, true, ""};
     EXPECT_EQ(discoverPort(manual, adapter, settings, PortNaming::Windows).portNumber, 2);
-    EXPECT_EQ(discoverPort({2, false, ""}, std::nullopt, settings, PortNaming::Windows).portNumber, 2);
+    EXPECT_EQ(discoverPort({2, false, ""}, std::nullopt, settings, PortNaming::Windows).portNumber,
+              2);
     EXPECT_FALSE(fs::exists(file));
 }
 
@@ -108,7 +157,8 @@ TEST(SignRegistry, RegisterListAndUnregister)
     const SignRegistration first = registry.registerSign("/dev/pts/4", 4242);
     ASSERT_TRUE(first.error.empty()) << first.error;
     EXPECT_EQ(first.file.filename(), "dev_pts_4");
-    EXPECT_EQ((fs::status(registry.directory()).permissions() & fs::perms::all), fs::perms::owner_all);
+    EXPECT_EQ((fs::status(registry.directory()).permissions() & fs::perms::all),
+              fs::perms::owner_all);
 
     const SignRegistration second = registry.registerSign("/dev/pts/7", std::nullopt);
     fs::last_write_time(first.file, fs::last_write_time(second.file) - std::chrono::seconds(5));

@@ -1,8 +1,9 @@
+#include "core/model/KnownSigns.h"
+
+#include "support/TempDir.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
-
-#include "core/model/KnownSigns.h"
-#include "support/TempDir.h"
 
 namespace riveruz {
 namespace {
@@ -23,12 +24,13 @@ TEST(KnownSigns, NoSectionMeansNoSigns)
 
 TEST(KnownSigns, ReadsValidSignsAndNamesTheOnesLeftOut)
 {
-    const KnownSignsRead read = readKnownSigns(doc("[system]\r\nheight=16\r\n"
-                                                   "[signs]\r\ncount=4\r\n"
-                                                   "address1=SIGN000001\r\nheight1=1\r\nname1=Hall\r\n"
-                                                   "address2=SHORT\r\nname2=Gate\r\n"
-                                                   "address3=SIGN000003\r\n"
-                                                   "address4=SIGN000004\r\nheight4=2\r\n"));
+    const KnownSignsRead read =
+        readKnownSigns(doc("[system]\r\nheight=16\r\n"
+                           "[signs]\r\ncount=4\r\n"
+                           "address1=SIGN000001\r\nheight1=1\r\nname1=Hall\r\n"
+                           "address2=SHORT\r\nname2=Gate\r\n"
+                           "address3=SIGN000003\r\n"
+                           "address4=SIGN000004\r\nheight4=2\r\n"));
     ASSERT_EQ(read.signs.size(), 2u);
     EXPECT_EQ(read.signs[0].address, "SIGN000001");
     EXPECT_EQ(read.signs[0].heightFlag, 1);
@@ -47,7 +49,8 @@ TEST(KnownSigns, AddressMustBeTenPrintableCharacters)
     EXPECT_FALSE(signAddressProblem("A B-C_D.E "));
     EXPECT_TRUE(signAddressProblem(""));
     EXPECT_TRUE(signAddressProblem("01234567890"));
-    EXPECT_TRUE(signAddressProblem("Arriv\xC3\xA9" "e123")); // 10 characters, one not ASCII
+    EXPECT_TRUE(signAddressProblem("Arriv\xC3\xA9"
+                                   "e123")); // 10 characters, one not ASCII
     EXPECT_TRUE(signAddressProblem(std::string("01234\t6789")));
 }
 
@@ -56,9 +59,8 @@ TEST(KnownSigns, WriteReplacesTheSectionAndReadsBackExactly)
     test::TempDir dir;
     const Settings settings(dir / "ziviroda.ini", std::make_shared<DiskFileStore>(),
                             [](std::string_view) {});
-    TargetList signs = {{"SIGN000001", 1, "Hall"},
-                        {" PADDED   ", 0, "'quoted'"},
-                        {"SIGN000003", 0, ""}};
+    TargetList signs = {
+        {"SIGN000001", 1, "Hall"}, {" PADDED   ", 0, "'quoted'"}, {"SIGN000003", 0, ""}};
     ASSERT_TRUE(writeKnownSigns(settings, signs).ok);
     KnownSignsRead read = readKnownSigns(settings.load());
     ASSERT_EQ(read.signs.size(), 3u);
@@ -75,7 +77,8 @@ TEST(KnownSigns, WriteReplacesTheSectionAndReadsBackExactly)
     EXPECT_EQ(readKnownSigns(settings.load()).signs.size(), 1u);
 
     // A refused sign writes nothing.
-    const KnownSignsWrite refused = writeKnownSigns(settings, {{"SIGN000009", 0, "ok"}, {"BAD", 0, "Yard"}});
+    const KnownSignsWrite refused =
+        writeKnownSigns(settings, {{"SIGN000009", 0, "ok"}, {"BAD", 0, "Yard"}});
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.problem,
               "Sign 2 (\"Yard\"): The sign address \"BAD\" has 3 characters; a sign address has "
@@ -88,7 +91,8 @@ TEST(KnownSigns, AtMostSixtyOneSignsAreRead)
 {
     std::string text = "[signs]\r\ncount=70\r\n";
     for (int i = 1; i <= 70; ++i)
-        text += "address" + std::to_string(i) + "=SIGN0000" + (i < 10 ? "0" : "") + std::to_string(i) + "\r\n";
+        text += "address" + std::to_string(i) + "=SIGN0000" + (i < 10 ? "0" : "") +
+                std::to_string(i) + "\r\n";
     const KnownSignsRead read = readKnownSigns(doc(text));
     EXPECT_EQ(read.signs.size(), kMaxTargets);
     EXPECT_EQ(read.problems.size(), 1u);

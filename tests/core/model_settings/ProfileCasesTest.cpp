@@ -6,15 +6,15 @@
 // and answers are converted. A recorded read used a buffer of BUFSIZE characters; ours
 // returns whole strings, so where the buffer cut the answer we check that it is a prefix of
 // ours (Windows also loses the last character to a closing quote there).
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <gtest/gtest.h>
-
 #include "core/model/CodePage.h"
 #include "core/model/Settings.h"
 #include "support/SharedData.h"
 #include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 
 namespace riveruz {
 namespace {
@@ -51,7 +51,8 @@ std::vector<Token> tokenize(std::string_view line)
                     else if (e == 't')
                         c = '\t';
                     else if (e == 'x') {
-                        c = static_cast<char>(std::stoi(std::string(line.substr(i, 2)), nullptr, 16));
+                        c = static_cast<char>(
+                            std::stoi(std::string(line.substr(i, 2)), nullptr, 16));
                         i += 2;
                     } else
                         c = e;
@@ -166,10 +167,11 @@ void runCase(const Case& c, const fs::path& file)
         SCOPED_TRACE(c.name + ":" + std::to_string(n + 1) + " " + step.command);
         const auto& a = step.args;
         if (step.command == "gets") {
-            const std::string ours = encodeCp1252(
-                settings.load().getString(utf8(a[0]), utf8(a[1]), utf8(a[2]))).bytes;
+            const std::string ours =
+                encodeCp1252(settings.load().getString(utf8(a[0]), utf8(a[1]), utf8(a[2]))).bytes;
             const std::string recorded = recordedText(step.answer);
-            EXPECT_EQ(std::to_string(recorded.size()), step.answer.substr(0, step.answer.find(' ')));
+            EXPECT_EQ(std::to_string(recorded.size()),
+                      step.answer.substr(0, step.answer.find(' ')));
             const std::size_t buffer = std::stoul(a[3].text);
             if (ours.size() + 1 >= buffer) {
                 EXPECT_EQ(ours.substr(0, recorded.size()), recorded);

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "core/model/ProgramFolder.h"
+
 #include "support/TempDir.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -42,7 +43,7 @@ TEST(ProgramFolder, InstalledModeWritesToTheDataHomeAndFindsAssetsBesideOrInShar
     EXPECT_EQ(pf.settingsFile(), dir / "data/riveruz/ziviroda.ini");
     EXPECT_EQ(pf.itemBitmap(ItemBitmapKind::Texte, 1), dir / "data/riveruz/Texte.1.bmp");
     EXPECT_EQ(pf.dataDir(), dir / "data/riveruz/Data");
-    EXPECT_EQ(pf.videoDir(), bin / "video");        // beside the executable wins
+    EXPECT_EQ(pf.videoDir(), bin / "video");         // beside the executable wins
     EXPECT_EQ(pf.languageDir(), share / "language"); // else the share folder
     EXPECT_EQ(pf.faqDir(), share / "FAQ");           // missing: where it would be installed
 

@@ -1,9 +1,10 @@
-#include <fstream>
-#include <gtest/gtest.h>
-
 #include "core/model/Settings.h"
+
 #include "core/model/SettingsLists.h"
 #include "support/TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -62,10 +63,13 @@ TEST_F(SettingsFixture, WithoutAFileEveryKeyHasItsDefault)
     const EffectNameLists effects = readEffectNames(settings.load());
     ASSERT_EQ(effects.entry.size(), 18u);
     ASSERT_EQ(effects.exit.size(), 19u);
-    EXPECT_EQ(effects.entry[0], "Arriv\xC3\xA9" "e 1");
-    EXPECT_EQ(effects.entry[17], "Arriv\xC3\xA9" "e 18");
+    EXPECT_EQ(effects.entry[0], "Arriv\xC3\xA9"
+                                "e 1");
+    EXPECT_EQ(effects.entry[17], "Arriv\xC3\xA9"
+                                 "e 18");
     EXPECT_EQ(effects.exit[0], "Non");
-    EXPECT_EQ(effects.exit[1], "D\xC3\xA9" "part 1");
+    EXPECT_EQ(effects.exit[1], "D\xC3\xA9"
+                               "part 1");
     EXPECT_EQ(readAnimationNames(settings.load()).at(28), "Animation 29");
     EXPECT_FALSE(fs::exists(file)) << "reading must not create the file";
     EXPECT_TRUE(log.empty());
@@ -82,7 +86,8 @@ TEST_F(SettingsFixture, EffectListsFollowCountAndNamedEffects)
     effects = readEffectNames(settings.load());
     EXPECT_EQ(effects.entry[2], "Volet");
     EXPECT_EQ(effects.exit[3], "Volet");
-    EXPECT_EQ(effects.entry[3], "Arriv\xC3\xA9" "e 4");
+    EXPECT_EQ(effects.entry[3], "Arriv\xC3\xA9"
+                                "e 4");
 
     // A count no sign can use is bounded instead of building millions of names.
     writeBytes(file, "[mode]\r\ncount=2000000000\r\n");
@@ -94,9 +99,20 @@ TEST_F(SettingsFixture, EffectListsFollowCountAndNamedEffects)
 TEST_F(SettingsFixture, IntegersThatAreNotDecimalReadAsTheDefault)
 {
     const std::pair<const char*, int> cases[] = {
-        {"7", 7},   {"+7", 7},     {"-2", -2},   {"\"5\"", 5},     {" 12 ", 12},
-        {"12abc", 1}, {"abc", 1},  {"0x1A", 1},  {"", 1},          {"1 2", 1},
-        {"+-3", 1}, {"2147483647", 2147483647}, {"2147483648", 1}, {"-2147483648", -2147483647 - 1},
+        {"7", 7},
+        {"+7", 7},
+        {"-2", -2},
+        {"\"5\"", 5},
+        {" 12 ", 12},
+        {"12abc", 1},
+        {"abc", 1},
+        {"0x1A", 1},
+        {"", 1},
+        {"1 2", 1},
+        {"+-3", 1},
+        {"2147483647", 2147483647},
+        {"2147483648", 1},
+        {"-2147483648", -2147483647 - 1},
         {"99999999999999999999", 1},
     };
     for (const auto& [text, expected] : cases) {
