@@ -1,5 +1,6 @@
 #include "core/model/Settings.h"
 
+#include "core/model/HardwareSettings.h"
 #include "core/model/SettingsLists.h"
 #include "support/TempDir.h"
 
@@ -173,6 +174,17 @@ TEST_F(SettingsFixture, ReadOnlyFileIsClearedOnlyWhereTheWriterAsksForIt)
     const Settings locked(file, std::make_shared<LockedStore>(), [](std::string_view) {});
     EXPECT_FALSE(writeAnimationNames(locked, {"Feu"}));
     EXPECT_EQ(fileBytes(file), "[system]\r\ncommport=3\r\n");
+}
+
+TEST_F(SettingsFixture, HardwareSetupIsStoredEvenWithoutAFile)
+{
+    // Style F, length 20, port 2.
+    EXPECT_TRUE(writeHardwareSettings(settings, {2, 20, 0, 16, 5}));
+    EXPECT_EQ(fileBytes(file),
+              "[system]\r\ncommport=2\r\nOutline=0\r\nlength=20\r\nheight=16\r\nheight2=5\r\n");
+    const HardwareSettings back = readHardwareSettings(settings.load());
+    EXPECT_EQ(back.length, 20);
+    EXPECT_EQ(back.height2, 5);
 }
 
 TEST_F(SettingsFixture, AnimationNamesAreWrittenTogether)
