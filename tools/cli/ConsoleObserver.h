@@ -16,8 +16,10 @@ public:
     ConsoleObserver(const MessageTexts& messages, std::FILE* out = stderr);
     ~ConsoleObserver() override;
 
-    // Names the sign the next lines are about.
-    void setTarget(const std::string& name) { m_target = name; }
+    void targetStarted(const std::string& address, const std::string& name) override
+    {
+        m_target = name.empty() || name == address ? address : address + " (" + name + ")";
+    }
 
     void statusText(const UserText& text, StatusColour colour) override;
     void progress(int percent) override;

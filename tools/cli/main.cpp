@@ -1,7 +1,54 @@
+// riveruz-cli: the command-line companion of the editor, for scripts and scheduled jobs.
+// Everything it sends is built by the same core as the editor's, byte for byte.
+#include <CLI/CLI.hpp>
+#include <QCoreApplication>
 #include <cstdio>
+#include <memory>
 
-int main()
+#include "CliContext.h"
+#include "ConfigCommands.h"
+#include "SignCommands.h"
+#include "platform/HostProgramFolder.h"
+
+using namespace riveruz;
+using namespace riveruz::cli;
+
+int main(int argc, char** argv)
 {
-    std::fprintf(stderr, "riveruz-cli: not built yet\n");
-    return 2;
+    QCoreApplication qtApp(argc, argv); // serial ports and images need it
+    QCoreApplication::setApplicationName("riveruz");
+
+    CLI::App app{"riveruz-cli: edit, inspect and upload programs for Riveruz LED signs"};
+    app.require_subcommand(1);
+    std::string folder;
+    app.add_option("--folder", folder,
+                   "Program folder (settings file, item bitmaps); default: the editor's");
+
+    std::unique_ptr<CliContext> ctx;
+    auto context = [&]() -> CliContext& {
+        if (!ctx)
+            ctx = std::make_unique<CliContext>(folder.empty() ? hostProgramFolder()
+                                                              : ProgramFolder::at(folder));
+        return *ctx;
+    };
+    std::function<int()> action;
+    addSignCommands(app, context, action);
+    addConfigCommands(app, context, action);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "riveruz-cli: %s (see --help)\n", e.what());
+        return kExitBadInput;
+    }
+    try {
+        return action ? action() : kExitBadInput;
+    } catch (const CliError& e) {
+        std::fprintf(stderr, "riveruz-cli: %s\n", e.message.c_str());
+        return e.exitCode;
+    }
 }

@@ -73,6 +73,7 @@ SendReport SendSequence::run(const SendSnapshot& s)
             break;
         TargetOutcome outcome;
         outcome.target = target;
+        m_link.observer().targetStarted(target.address, target.name);
         switch (s.kind) {
         case SendKind::Full:
             outcome.clockOk = sendClock(target);
