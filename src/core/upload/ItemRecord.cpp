@@ -96,7 +96,7 @@ ItemRecordPlan planItemRecords(const SignProgram& program, const RecordContext& 
         rec.sequence = u8(sequence);
         plan.records.push_back(std::move(rec));
     };
-    for (int i = 0; i < program.count && i < kMaxItems; ++i) {
+    for (int i = 0; i < program.committedCount() && i < kMaxItems; ++i) {
         const ProgramItem& item = program.item(i);
         ++sequence;
         if (!isPictureItem(item)) {

@@ -160,7 +160,7 @@ bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s, Ta
     obs.progress(0);
     // Q = 100 div N with N the number of items; k counts every answered record, picture parts
     // included, so the position may pass 100 (the bar then shows 100).
-    const int n = s.program.count;
+    const int n = s.program.committedCount();
     const int q = n > 0 ? 100 / n : 100;
     int k = 1;
     const auto show = [&obs](int position) { obs.progress(std::min(position, 100)); };
