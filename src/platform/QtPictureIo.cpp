@@ -1,7 +1,8 @@
 #include "platform/QtPictureIo.h"
 
+#include "platform/QtPictureLoader.h"
+
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <array>
@@ -96,21 +97,6 @@ QImage QtPictureIo::toQImage(const DotImage& image, BmpDepth depth)
     return q;
 }
 
-DotImage QtPictureIo::fromQImage(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    DotImage dots(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            dots.set(x, y,
-                     Rgb{static_cast<std::uint8_t>(qRed(line[x])),
-                         static_cast<std::uint8_t>(qGreen(line[x])),
-                         static_cast<std::uint8_t>(qBlue(line[x]))});
-    }
-    return dots;
-}
-
 QByteArray QtPictureIo::encodeBmp(const DotImage& image, BmpDepth depth, std::string* error)
 {
     if (image.width() == 0 || image.height() == 0) {
@@ -138,14 +124,7 @@ QByteArray QtPictureIo::encodeBmp(const DotImage& image, BmpDepth depth, std::st
 
 std::optional<DotImage> QtPictureIo::load(const std::filesystem::path& path, std::string* error)
 {
-    QImageReader reader(qPath(path));
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        setError(error, QStringLiteral("The picture \"%1\" could not be read: %2.")
-                            .arg(qPath(path), reader.errorString()));
-        return std::nullopt;
-    }
-    return fromQImage(image);
+    return loadPictureWithQt(path.string(), error);
 }
 
 bool QtPictureIo::save(const DotImage& image, const std::filesystem::path& path, BmpDepth depth,

@@ -1,5 +1,6 @@
 // Picture files with Qt: reads every BMP Qt's reader decodes (1, 4, 8, 16, 24 and 32 bits,
-// RLE4, RLE8, bit-field masks, top-down rows) and JPEG; writes Windows BMP.
+// RLE4, RLE8, bit-field masks, top-down rows) and JPEG, through loadPictureWithQt; writes
+// Windows BMP.
 //
 // Writing: 4 bits per dot with the 16-colour Windows palette (red is entry 9, black entry 0)
 // for the Texte bitmap, 24 bits per dot otherwise. Qt writes an Indexed8 image of at most 16
@@ -27,7 +28,6 @@ public:
     // The BMP bytes of an image at the given depth; empty with *error set on failure.
     static QByteArray encodeBmp(const DotImage& image, BmpDepth depth, std::string* error);
     static QImage toQImage(const DotImage& image, BmpDepth depth);
-    static DotImage fromQImage(const QImage& image);
 };
 
 } // namespace riveruz

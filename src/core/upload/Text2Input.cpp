@@ -15,12 +15,12 @@ constexpr int kLineBreakLength = 2; // CR LF
 
 int length(const std::string& s)
 {
-    return static_cast<int>(characterCount(s));
+    return static_cast<int>(utf8Length(s));
 }
 
 std::string lineBoxText(const std::string& text)
 {
-    return firstCharacters(text, static_cast<std::size_t>(kText2LineLength));
+    return utf8Truncated(text, static_cast<std::size_t>(kText2LineLength));
 }
 
 bool isTypedCharacter(char32_t key)

@@ -62,7 +62,7 @@ void renderTexte(ProgramItem& item, int index, const SignGeometry& geometry,
     if (fitted.shortened) {
         item.text = fitted.text;
         result.textChanged = true;
-        result.editorMaxLength = characterCount(fitted.text);
+        result.editorMaxLength = utf8Length(fitted.text);
     }
     if (!fitsSign(fitted.width, geometry)) {
         forceScrolling(item);

@@ -11,8 +11,10 @@
 // them nothing is drawn.
 //
 // RePainImage redraws the Texte items of the whole program after the sign's geometry
-// changed: a text too wide for 720 dots is cut until it fits, the fit against the new sign
-// width is checked again, and a size-16 item gets its companion.
+// changed, in program order, the pending item included: a text too wide for 720 dots is cut
+// until it fits and the pass goes on, the fit against the new sign width is checked again
+// (a text now wider than the sign gets effect code 2), and a size-16 item gets its
+// companion.
 //
 // Files are written whole or not at all (PictureIo writes beside and renames): when a file
 // cannot be written the item's previous bitmap stays in place and the failure is reported.

@@ -52,7 +52,7 @@ std::string companionPath(const std::string& dirtext)
 FittedText fitTexteText(std::string_view text, const FontSpec& font, TextRasterizer& rasterizer)
 {
     FittedText fitted;
-    fitted.text = firstCharacters(text, kTextWidth);
+    fitted.text = utf8Truncated(text, kTextWidth);
     fitted.shortened = fitted.text.size() != text.size();
     fitted.width = rasterizer.textWidth(fitted.text, font);
     while (fitted.width > kMaxTexteWidth && !fitted.text.empty()) {
