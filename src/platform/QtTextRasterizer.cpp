@@ -65,10 +65,10 @@ void QtTextRasterizer::draw(DotImage& image, int x, int y, const std::string& te
     }
 }
 
-FaceCheck checkArialFace()
+FaceCheck checkArialFace(const std::string& family)
 {
     // Measured unhinted at 2048 pixels, so one pixel is one font unit.
-    QFont font("Arial");
+    QFont font(QString::fromStdString(family));
     font.setPixelSize(2048);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -86,9 +86,8 @@ FaceCheck checkArialFace()
     for (const Advance& a : expected)
         check.ok = check.ok && std::abs(metrics.horizontalAdvance(a.c) - a.units) < 1.0;
     if (!check.ok)
-        check.message = "Text bitmaps are measured in the font \"Arial\", but \"Arial\" resolved "
-                        "to \"" +
-                        check.resolvedFamily +
+        check.message = "Text bitmaps are measured in the font \"Arial\", but \"" + family +
+                        "\" resolved to \"" + check.resolvedFamily +
                         "\", whose letter widths differ: texts "
                         "would be cut and placed differently than on the sign. Install Arial or "
                         "Liberation Sans (Debian package fonts-liberation2).";

@@ -42,7 +42,8 @@ struct FaceCheck
 };
 
 // Whether "Arial" resolves to a face with Arial's advance widths ('W' 1933, 'i' 455 and the
-// space 569 units of a 2048-unit em). Needs a QGuiApplication.
-FaceCheck checkArialFace();
+// space 569 units of a 2048-unit em). Needs a QGuiApplication. `family` is the face asked
+// for: "Arial" at start-up; tests ask for others to see the refusal.
+FaceCheck checkArialFace(const std::string& family = "Arial");
 
 } // namespace riveruz

@@ -28,6 +28,12 @@ TEST(QtTextRasterizer, ArialResolvesToAMetricCompatibleFace)
     const FaceCheck check = checkArialFace();
     EXPECT_TRUE(check.ok) << check.message;
     EXPECT_FALSE(check.resolvedFamily.empty());
+
+    // A face with other widths is refused, naming the face it got.
+    const FaceCheck other = checkArialFace("monospace");
+    EXPECT_FALSE(other.ok);
+    EXPECT_NE(other.message.find("\"" + other.resolvedFamily + "\""), std::string::npos)
+        << other.message;
 }
 
 TEST(QtTextRasterizer, PointsBecomeWindowsPixelSizes)

@@ -154,7 +154,7 @@ Text2KeyResult text2EditorKey(const Text2EditorState& state, char32_t key)
     if (editor.lines.size() >= 2) {
         limit = kTwoLineLimit;
     } else if (static_cast<int>(editor.lines[0].size()) >= kText2LineLength &&
-               key != kKeyBackspace) {
+               key != kKeyBackspace && key != kKeyDelete) {
         editor.lines.emplace_back();
         caret = {1, 0};
         limit = kTwoLineLimit;

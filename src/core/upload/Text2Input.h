@@ -4,9 +4,9 @@
 // item's editor text, whose lines are joined by CR LF. The editor itself takes typed keys
 // through a filter: only "0"-"9", "A"-"Z", "a"-"z", space, backspace (8) and delete (127)
 // are taken, and Enter (13) only while the text has fewer than 2 lines. When line 1 already
-// holds 8 characters and has no line break after it, a typed key (other than backspace)
-// first ends line 1 with a line break and goes to the start of line 2. The text never holds
-// more than 18 characters (8 + CR LF + 8), 16 while it is one line.
+// holds 8 characters and has no line break after it, a typed key (not backspace or delete,
+// which only remove) first ends line 1 with a line break and goes to the start of line 2. The text
+// never holds more than 18 characters (8 + CR LF + 8), 16 while it is one line.
 //
 // Beyond those limits, a key that would make its line longer than 8 characters is refused,
 // so the 8-character line holds whatever line the caret is in. Positions are (line, column)

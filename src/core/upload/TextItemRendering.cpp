@@ -95,8 +95,10 @@ TextRenderResult RenderTextItem(SignProgram& program, int index, const SignGeome
     if (index < 0 || index >= program.count || index >= kSlotCount)
         return result;
     ProgramItem& item = program.item(index);
-    if (!isTextItem(item))
+    if (!isTextItem(item)) {
+        result.hasContent = !item.text.empty();
         return result;
+    }
     if (item.Font5x7 == 1)
         renderText2(item, index, pictures, result);
     else

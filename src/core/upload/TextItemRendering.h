@@ -35,7 +35,7 @@ namespace riveruz {
 struct TextRenderResult
 {
     bool drawn = false;      // the item is a text item and its bitmap was drawn
-    bool hasContent = false; // the text is not empty: the panel's page controls are enabled
+    bool hasContent = false; // the item's text is not empty: the page's controls are enabled
     // Texte: false when the text is wider than the sign; inmode and outmode are then 2.
     bool effectChoiceEnabled = true;
     // The item's text was shortened (Texte: too wide; Text2: more than two lines). The editor

@@ -59,6 +59,8 @@ TEST(Text2EditorKey, BackspaceAndDeleteJoinLinesAndAFullLineRefusesMore)
     s = text2EditorKey({"AB\r\nCD", {0, 2}}, kKeyDelete).state;
     EXPECT_EQ(s, (Text2EditorState{"ABCD", {0, 2}}));
     EXPECT_EQ(text2EditorKey({"", {0, 0}}, kKeyBackspace).state.text, "");
+    // Removing keys never start a second line.
+    EXPECT_EQ(text2EditorKey({"ABCDEFGH", {0, 8}}, kKeyDelete).state.text, "ABCDEFGH");
     // Typing into a full first line while line 2 exists is refused.
     const Text2KeyResult r = text2EditorKey({"ABCDEFGH\r\nX", {0, 3}}, U'Z');
     EXPECT_FALSE(r.taken);
