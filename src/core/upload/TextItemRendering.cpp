@@ -5,6 +5,8 @@
 #include "core/upload/TextCharacters.h"
 #include "core/upload/TexteLayout.h"
 
+#include <string>
+
 namespace riveruz {
 namespace {
 
@@ -23,9 +25,7 @@ std::string save(PictureIo& pictures, const DotImage& image, const std::string& 
     if (pictures.save(image, path, depth, &error))
         return {};
     return "The text bitmap of " + itemName(index) +
-           " could not be written; the previous one "
-           "was kept. " +
-           error;
+           " could not be written; the previous one was kept. " + error;
 }
 
 std::string drawCompanion(const ProgramItem& item, int index, const FontSpec& itemFont,
