@@ -16,13 +16,13 @@ int QtTextRasterizer::pixelSizeForPoints(int pointSize)
     return px > 0 ? px : 1;
 }
 
-QFont QtTextRasterizer::fontFor(const FontSpec& spec)
+QFont QtTextRasterizer::fontFor(const FontSpec& wanted)
 {
-    QFont font(QString::fromStdString(spec.family));
-    font.setPixelSize(pixelSizeForPoints(spec.pointSize));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(QString::fromStdString(wanted.family));
+    font.setPixelSize(pixelSizeForPoints(wanted.pointSize));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setKerning(false);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     font.setHintingPreference(QFont::PreferVerticalHinting);
@@ -40,11 +40,11 @@ int QtTextRasterizer::textHeight(const FontSpec& font)
 }
 
 void QtTextRasterizer::draw(DotImage& image, int x, int y, const std::string& text,
-                            const FontSpec& spec)
+                            const FontSpec& wanted)
 {
     if (image.width() == 0 || image.height() == 0 || text.empty())
         return;
-    const QFont font = fontFor(spec);
+    const QFont font = fontFor(wanted);
     QImage canvas(image.width(), image.height(), QImage::Format_RGB32);
     canvas.fill(Qt::black);
     {

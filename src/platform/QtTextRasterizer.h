@@ -26,7 +26,7 @@ public:
     // Windows' point-to-pixel rounding at 96 DPI: 8 -> 11, 9 -> 12, 10 -> 13, 12 -> 16,
     // 16 -> 21.
     static int pixelSizeForPoints(int pointSize);
-    static QFont fontFor(const FontSpec& spec);
+    static QFont fontFor(const FontSpec& wanted);
 
     int textWidth(const std::string& text, const FontSpec& font) override;
     int textHeight(const FontSpec& font) override;
