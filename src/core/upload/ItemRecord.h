@@ -18,14 +18,9 @@
 #include "core/model/ProgramItem.h"
 #include "core/model/SignProgram.h"
 #include "core/upload/DotImage.h"
+#include "core/upload/SignGeometry.h"
 
 namespace riveruz {
-
-struct SignGeometry
-{
-    int signLength = 3;   // 3..23
-    int styleHeight = 12; // character height of the display model: 12 or 16
-};
 
 struct RecordContext
 {
