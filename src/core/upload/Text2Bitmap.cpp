@@ -54,7 +54,7 @@ std::pair<std::string, std::string> text2LineBoxTexts(std::string_view text)
 
 std::u32string centredLine5x7(std::string_view line)
 {
-    std::u32string chars = decodeUtf8(line);
+    std::u32string chars = textCharacters(line);
     const auto n = static_cast<int>(chars.size());
     if (n >= kText2LineLength) {
         chars.resize(static_cast<std::size_t>(kText2LineLength));

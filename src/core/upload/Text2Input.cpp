@@ -37,7 +37,7 @@ struct Lines
     explicit Lines(const std::string& text)
     {
         for (const std::string& line : splitEditorLines(text))
-            lines.push_back(decodeUtf8(line));
+            lines.push_back(textCharacters(line));
         if (lines.empty())
             lines.emplace_back();
     }
@@ -46,7 +46,7 @@ struct Lines
     {
         std::vector<std::string> out;
         for (const auto& line : lines)
-            out.push_back(encodeUtf8(line));
+            out.push_back(charactersToUtf8(line));
         // A lone empty line is an empty text.
         if (out.size() == 1 && out[0].empty())
             return {};

@@ -41,7 +41,7 @@ char32_t decodeCharacter(std::string_view bytes)
 
 } // namespace
 
-std::u32string decodeUtf8(std::string_view text)
+std::u32string textCharacters(std::string_view text)
 {
     std::u32string out;
     std::size_t start = 0;
@@ -54,7 +54,7 @@ std::u32string decodeUtf8(std::string_view text)
     return out;
 }
 
-std::string encodeUtf8(std::u32string_view text)
+std::string charactersToUtf8(std::u32string_view text)
 {
     std::string out;
     const auto put = [&](char32_t v) { out.push_back(static_cast<char>(v)); };

@@ -13,8 +13,8 @@
 namespace riveruz {
 
 // One code point per character; a character that is not valid UTF-8 becomes U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
+std::u32string textCharacters(std::string_view text);
+std::string charactersToUtf8(std::u32string_view text);
 
 // The text without its last character (empty stays empty).
 std::string withoutLastCharacter(std::string_view text);

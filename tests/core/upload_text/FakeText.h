@@ -32,7 +32,7 @@ public:
     {
         ++widthCalls;
         int w = 0;
-        for (char32_t c : decodeUtf8(text))
+        for (char32_t c : textCharacters(text))
             w += advance(c, font);
         return w;
     }
@@ -43,7 +43,7 @@ public:
     }
     void draw(DotImage& image, int x, int y, const std::string& text, const FontSpec& font) override
     {
-        for (char32_t c : decodeUtf8(text)) {
+        for (char32_t c : textCharacters(text)) {
             for (int row = y; row < y + textHeight(font); ++row)
                 image.set(x, row, kLitDot);
             x += advance(c, font);
