@@ -1,22 +1,38 @@
 // riveruz-cli: the command-line companion of the editor, for scripts and scheduled jobs.
 // Everything it sends is built by the same core as the editor's, byte for byte.
 #include <CLI/CLI.hpp>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
 #include "CliContext.h"
 #include "ConfigCommands.h"
+#include "RenderCommand.h"
 #include "SignCommands.h"
 #include "platform/HostProgramFolder.h"
 
 using namespace riveruz;
 using namespace riveruz::cli;
 
+namespace {
+// Qt's notes about the desktop session (no XDG_RUNTIME_DIR under cron, say) are not the
+// user's business here; everything else Qt says still goes to stderr.
+void quietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith("QStandardPaths:"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QCoreApplication qtApp(argc, argv); // serial ports and images need it
-    QCoreApplication::setApplicationName("riveruz");
+    qInstallMessageHandler(quietQtMessages);
+    // Serial ports, fonts and images need the application object; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationName("riveruz");
 
     CLI::App app{"riveruz-cli: edit, inspect and upload programs for Riveruz LED signs"};
     app.require_subcommand(1);
@@ -34,6 +50,7 @@ int main(int argc, char** argv)
     std::function<int()> action;
     addSignCommands(app, context, action);
     addConfigCommands(app, context, action);
+    addRenderCommand(app, context, action);
 
     try {
         app.parse(argc, argv);
