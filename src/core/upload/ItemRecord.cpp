@@ -3,6 +3,7 @@
 #include "core/link/WireConstants.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"
+#include "core/upload/TexteLayout.h"
 
 namespace riveruz {
 
@@ -76,9 +77,7 @@ std::string picturePathFor(const ProgramItem& item, int styleHeight)
 {
     const bool useCompanion = item.itemtype == itemtype::kTexte && item.fontsize == 16 &&
                               styleHeight == 12 && item.Font5x7 == 0;
-    if (!useCompanion || item.dirtext.size() < 4)
-        return item.dirtext;
-    return item.dirtext.substr(0, item.dirtext.size() - 4) + "_12.bmp";
+    return useCompanion ? companionPath(item.dirtext) : item.dirtext;
 }
 
 ItemRecordPlan planItemRecords(const SignProgram& program, const RecordContext& ctx,
