@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <system_error>
 
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -16,7 +18,11 @@ namespace {
 
 std::string quoted(const std::filesystem::path& p)
 {
-    return "\"" + p.string() + "\"";
+    // Built by appending: GCC 12 warns falsely about "\"" + string in optimised builds.
+    std::string q(1, '"');
+    q += p.string();
+    q += '"';
+    return q;
 }
 
 std::string lastError()
@@ -24,28 +30,63 @@ std::string lastError()
     return std::generic_category().message(errno);
 }
 
-// Writes and flushes bytes to a new file; false with *error on any failure.
-bool writeDurably(const std::filesystem::path& path, const std::string& bytes, std::string* error)
+// A temporary file being written. Writing happens in two passes over all files: first the
+// bytes of every file go out (and on Linux their write-back starts at once), then each is
+// flushed to the disk. The flushes then wait for one batch of writes instead of one each.
+class PendingFile
 {
-    std::FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (!f) {
-        *error = "Cannot create " + quoted(path) + ": " + lastError() + ".";
+public:
+    explicit PendingFile(std::filesystem::path path) : m_path(std::move(path)) {}
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+
+    bool write(const std::string& bytes, std::string* error)
+    {
+        m_file = std::fopen(m_path.string().c_str(), "wb");
+        if (!m_file) {
+            *error = "Cannot create " + quoted(m_path) + ": " + lastError() + ".";
+            return false;
+        }
+        if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() ||
+            std::fflush(m_file) != 0)
+            return failed(error);
+#if defined(__linux__)
+        sync_file_range(fileno(m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        return true;
+    }
+
+    bool flushToDisk(std::string* error)
+    {
+#if defined(_WIN32)
+        const bool ok = _commit(_fileno(m_file)) == 0;
+#elif defined(__linux__)
+        const bool ok = fdatasync(fileno(m_file)) == 0; // data and size; the rename follows
+#else
+        const bool ok = fsync(fileno(m_file)) == 0;
+#endif
+        if (!ok)
+            return failed(error);
+        const int closed = std::fclose(m_file);
+        m_file = nullptr;
+        return closed == 0 || failed(error);
+    }
+
+private:
+    bool failed(std::string* error)
+    {
+        *error = "Cannot write " + quoted(m_path) + ": " + lastError() + ".";
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-#if defined(_WIN32)
-    ok = ok && _commit(_fileno(f)) == 0;
-#else
-    ok = ok && fsync(fileno(f)) == 0;
-#endif
-    if (!ok)
-        *error = "Cannot write " + quoted(path) + ": " + lastError() + ".";
-    if (std::fclose(f) != 0 && ok) {
-        *error = "Cannot write " + quoted(path) + ": " + lastError() + ".";
-        ok = false;
-    }
-    return ok;
-}
+
+    std::filesystem::path m_path;
+    std::FILE* m_file = nullptr;
+};
 
 } // namespace
 
@@ -87,14 +128,24 @@ bool replaceFiles(const std::vector<FileContent>& files, std::string* error)
         for (const auto& t : temporaries)
             std::filesystem::remove(t, ignored);
     };
+    std::vector<std::unique_ptr<PendingFile>> pending;
+    bool ok = true;
     for (const FileContent& file : files) {
         std::filesystem::path temporary = file.path;
         temporary += suffix;
         temporaries.push_back(temporary);
-        if (!writeDurably(temporary, file.bytes, error)) {
-            removeTemporaries();
-            return false;
+        pending.push_back(std::make_unique<PendingFile>(temporary));
+        if (!pending.back()->write(file.bytes, error)) {
+            ok = false;
+            break;
         }
+    }
+    for (std::size_t i = 0; ok && i < pending.size(); ++i)
+        ok = pending[i]->flushToDisk(error);
+    pending.clear();
+    if (!ok) {
+        removeTemporaries();
+        return false;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code ec;

@@ -21,7 +21,11 @@ constexpr const char* kBrightSection = "bright";
 
 std::string quoted(const fs::path& p)
 {
-    return "\"" + p.string() + "\"";
+    // Built by appending: GCC 12 warns falsely about "\"" + string in optimised builds.
+    std::string q(1, '"');
+    q += p.string();
+    q += '"';
+    return q;
 }
 
 std::string lower(std::string s)
