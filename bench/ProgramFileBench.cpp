@@ -1,12 +1,11 @@
 // Saving and opening a full program: 40 items, ten of them Texte items with 720 x 16 bitmaps.
 // Both run against the real file system, with the flushes to disk that make saving safe.
-#include <benchmark/benchmark.h>
+#include "core/model/ProgramFile.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#include "core/model/ProgramFile.h"
 
 namespace {
 
@@ -19,11 +18,29 @@ std::string textBitmap(int w, int h, unsigned seed)
     const std::uint32_t row = ((static_cast<std::uint32_t>(w) * 4 + 31) / 32) * 4;
     const std::uint32_t dataAt = 14 + 40 + 64, size = dataAt + row * static_cast<std::uint32_t>(h);
     std::string b;
-    const auto u16 = [&](std::uint32_t v) { b.push_back(char(v & 0xFF)); b.push_back(char(v >> 8)); };
-    const auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-    b += "BM"; u32(size); u32(0); u32(dataAt);
-    u32(40); u32(std::uint32_t(w)); u32(std::uint32_t(h)); u16(1); u16(4);
-    u32(0); u32(row * std::uint32_t(h)); u32(0); u32(0); u32(16); u32(0);
+    const auto u16 = [&](std::uint32_t v) {
+        b.push_back(char(v & 0xFF));
+        b.push_back(char(v >> 8));
+    };
+    const auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    b += "BM";
+    u32(size);
+    u32(0);
+    u32(dataAt);
+    u32(40);
+    u32(std::uint32_t(w));
+    u32(std::uint32_t(h));
+    u16(1);
+    u16(4);
+    u32(0);
+    u32(row * std::uint32_t(h));
+    u32(0);
+    u32(0);
+    u32(16);
+    u32(0);
     for (int c = 0; c < 16; ++c)
         u32(c == 9 ? 0x00FF0000u : 0);
     std::mt19937 random(seed);
@@ -39,12 +56,16 @@ public:
     void writeInt(const std::string&, const std::string&, int) override {}
 };
 
+fs::path freshFolderName()
+{
+    std::random_device random;
+    return fs::temp_directory_path() / ("riveruz-bench-" + std::to_string(random()));
+}
+
 struct Fixture
 {
     Fixture()
     {
-        std::random_device random;
-        root = fs::temp_directory_path() / ("riveruz-bench-" + std::to_string(random()));
         fs::create_directories(home / "Data");
         fs::create_directories(away);
         std::ofstream(home / "1.bmp", std::ios::binary) << textBitmap(1, 1, 0);
@@ -66,7 +87,7 @@ struct Fixture
     }
     ~Fixture() { fs::remove_all(root); }
 
-    fs::path root;
+    fs::path root = freshFolderName();
     fs::path home = root / "here";
     fs::path away = root / "elsewhere";
     fs::path file = home / "Data" / "program.db";

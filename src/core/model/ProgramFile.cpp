@@ -1,14 +1,14 @@
 #include "core/model/ProgramFile.h"
 
+#include "core/model/AtomicFiles.h"
+#include "core/model/paradox/ParadoxReader.h"
+#include "core/model/paradox/ParadoxWriter.h"
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <optional>
 #include <set>
-
-#include "core/model/AtomicFiles.h"
-#include "core/model/paradox/ParadoxReader.h"
-#include "core/model/paradox/ParadoxWriter.h"
 
 namespace riveruz {
 namespace {
@@ -44,10 +44,10 @@ bool isTextBitmapType(std::uint8_t t)
 std::string blackDotBmp()
 {
     const unsigned char bytes[] = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header: size 58, data at 54
-        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, // info header: 1 x 1, 24 bits
-        0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0};                                     // one black dot, padded to 4 bytes
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,        // file header: size 58, data at 54
+        40,  0,   0,  0, 1, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0, // info header: 1 x 1, 24 bits
+        0,   0,   0,  0, 4, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,
+        0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0}; // one black dot, padded to 4 bytes
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -119,14 +119,16 @@ void removeStaleCompanions(const fs::path& db, const std::set<fs::path>& written
     for (const fs::path& p : stale) {
         if (!fs::remove(p, ec))
             warnings.push_back("The old file " + quoted(p) + " could not be removed (" +
-                               ec.message() + "); remove it by hand so that other programs do "
+                               ec.message() +
+                               "); remove it by hand so that other programs do "
                                "not take it for part of the new program file.");
     }
 }
 
 bool validBitmapName(const std::string& name)
 {
-    if (name.size() <= 4 || name.size() > kDirtextWidth || lower(name.substr(name.size() - 4)) != ".bmp")
+    if (name.size() <= 4 || name.size() > kDirtextWidth ||
+        lower(name.substr(name.size() - 4)) != ".bmp")
         return false;
     if (lower(name) == "1.bmp") // the placeholder of every other item
         return false;
@@ -173,8 +175,8 @@ ProgramFileResult saveProgramFile(const fs::path& dbPath, const SignProgram& pro
         if (bmp && !looksLikeBmp(*bmp))
             why = quoted(fs::path(item.dirtext)) + " is not a BMP file.";
         if (!bmp || !looksLikeBmp(*bmp)) {
-            result.error = failed + "The bitmap of item " + std::to_string(i + 1) +
-                           " cannot be used: " + why;
+            result.error =
+                failed + "The bitmap of item " + std::to_string(i + 1) + " cannot be used: " + why;
             return result;
         }
         input.pictures.push_back(std::move(*bmp));
@@ -268,7 +270,8 @@ ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path
     std::string why;
     if (!replaceFiles(bitmaps, &why)) {
         result.error = "The program was not opened: a bitmap of its items could not be "
-                       "written into the program folder. " + why;
+                       "written into the program folder. " +
+                       why;
         return result;
     }
 

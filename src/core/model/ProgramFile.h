@@ -17,14 +17,14 @@
 // - fontcode is derived with the row's own item type (not the type the slot held before).
 #pragma once
 
+#include "core/model/ProgramFileTable.h"
+#include "core/model/SignProgram.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "core/model/ProgramFileTable.h"
-#include "core/model/SignProgram.h"
 
 namespace riveruz {
 
@@ -83,6 +83,7 @@ ProgramFileResult openProgramFile(const std::filesystem::path& dbPath,
 
 // The name a restored bitmap gets in the program folder: the last part of dirtext (after "/"
 // or "\") when it is a plain ".bmp" file name, else "Texte.<index>.bmp" / "Text2.<index>.bmp".
-std::string restoredBitmapName(const std::string& dirtext, std::uint8_t itemtype, std::size_t index);
+std::string restoredBitmapName(const std::string& dirtext, std::uint8_t itemtype,
+                               std::size_t index);
 
 } // namespace riveruz

@@ -6,15 +6,15 @@
 // previous one. Readers of existing installations rely on that order.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "core/model/ProgramItem.h"
 #include "core/model/SignProgram.h"
 #include "core/model/paradox/ParadoxTable.h"
 #include "core/model/paradox/ParadoxWriter.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace riveruz {
 
@@ -44,8 +44,8 @@ ProgramTableSpecResult programTableSpec(const SignProgram& program, const Progra
 // A program file as read, checked in full, not yet applied to the program in memory.
 struct LoadedProgram
 {
-    std::vector<ProgramItem> items;    // in program order
-    std::vector<std::string> bitmaps;  // per item: the BMP to restore (Texte, Text2), else empty
+    std::vector<ProgramItem> items;   // in program order
+    std::vector<std::string> bitmaps; // per item: the BMP to restore (Texte, Text2), else empty
     std::string TimeSect;
     int Bright = 0;
     std::uint8_t Ctimeflag = 1;

@@ -1,13 +1,12 @@
 // Damaged and hostile tables: every variant gives a clear error (or a BLOB that says what is
 // wrong with it), never a crash, a hang or a read past the buffer. Run under ASan+UBSan too.
-#include <gtest/gtest.h>
-
-#include <random>
-
+#include "ParadoxTestFiles.h"
 #include "core/model/paradox/ParadoxBytes.h"
 #include "core/model/paradox/ParadoxReader.h"
 #include "core/model/paradox/ParadoxWriter.h"
-#include "ParadoxTestFiles.h"
+
+#include <gtest/gtest.h>
+#include <random>
 
 namespace riveruz::paradox {
 namespace {
@@ -45,23 +44,29 @@ TEST(ParadoxHostile, DamagedTablesAreErrors)
         {"truncated data", [](std::string& db) { db.resize(kBlock3 + 100); }, "cut short"},
         {"not a table", [](std::string& db) { put8(db, 0x39, 0); }, "not a Paradox table"},
         {"an index file", [](std::string& db) { put8(db, 0x04, 1); }, "index"},
-        {"record size not matching the fields", [](std::string& db) { put16le(db, 0, 800); }, "columns take"},
+        {"record size not matching the fields", [](std::string& db) { put16le(db, 0, 800); },
+         "columns take"},
         {"record size zero", [](std::string& db) { put16le(db, 0, 0); }, "record size"},
-        {"record larger than a block", [](std::string& db) { put16le(db, 0, 4000); }, "record size"},
+        {"record larger than a block", [](std::string& db) { put16le(db, 0, 4000); },
+         "record size"},
         {"block size zero", [](std::string& db) { put8(db, 0x05, 0); }, "block size"},
-        {"header size past the file", [](std::string& db) { put16le(db, 0x02, 0xFFFF); }, "cut short"},
+        {"header size past the file", [](std::string& db) { put16le(db, 0x02, 0xFFFF); },
+         "cut short"},
         {"absurd field count", [](std::string& db) { put16le(db, 0x21, 0xFFFF); }, "columns"},
         {"no field count", [](std::string& db) { put16le(db, 0x21, 0); }, "columns"},
         {"names without end",
          [](std::string& db) { db.replace(0xF0, 0x710, std::string(0x710, 'A')); }, "names"},
         {"huge record count", [](std::string& db) { put32le(db, 0x06, 0xFFFFFFFF); }, "claims"},
-        {"records but no first block", [](std::string& db) { put16le(db, 0x0E, 0); }, "first block"},
+        {"records but no first block", [](std::string& db) { put16le(db, 0x0E, 0); },
+         "first block"},
         {"looped chain", [](std::string& db) { put16le(db, kBlock3, 1); }, "loops"},
         {"chain to itself", [](std::string& db) { put16le(db, kBlock1, 1); }, "loops"},
         {"chain past the file", [](std::string& db) { put16le(db, kBlock1, 999); }, "past the end"},
-        {"block claiming many records", [](std::string& db) { put16le(db, kBlock1 + 4, 30000); }, "more records"},
+        {"block claiming many records", [](std::string& db) { put16le(db, kBlock1 + 4, 30000); },
+         "more records"},
         {"encrypted", [](std::string& db) { put32le(db, 0x5C, 0x12345678); }, "password"},
-        {"long column of the wrong size", [](std::string& db) { put8(db, 0x78 + 3, 5); }, "impossible size"},
+        {"long column of the wrong size", [](std::string& db) { put8(db, 0x78 + 3, 5); },
+         "impossible size"},
     };
     const WrittenTable good = threeBlockTable();
     ASSERT_TRUE(readTable(good.db, std::string_view(good.mb)).ok());
@@ -88,7 +93,8 @@ TEST(ParadoxHostile, DamagedBlobsSayWhatIsWrong)
         {"mb cut inside the data", [](std::string& mb) { mb.resize(0x1000 + 50); }, "past the end"},
         {"mb cut before the block", [](std::string& mb) { mb.resize(0x800); }, "past the end"},
         {"block of another type", [](std::string& mb) { put8(mb, 0x1000, 4); }, "not a data block"},
-        {"length differs from the table", [](std::string& mb) { put32le(mb, 0x1003, 99); }, "another length"},
+        {"length differs from the table", [](std::string& mb) { put32le(mb, 0x1003, 99); },
+         "another length"},
         {"block smaller than its data", [](std::string& mb) { put16le(mb, 0x1001, 0); }, "exceeds"},
     };
     const WrittenTable good = threeBlockTable();

@@ -1,11 +1,11 @@
 // Tables written by Paradox and the Borland Database Engine, read by our reader: the values
 // they hold, over the header variants, code pages and BLOB layouts installations produce.
-#include <gtest/gtest.h>
-
+#include "ParadoxTestFiles.h"
 #include "core/model/paradox/GraphicBlob.h"
 #include "core/model/paradox/ParadoxReader.h"
 #include "support/SharedData.h"
-#include "ParadoxTestFiles.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz::paradox {
 namespace {
@@ -24,8 +24,8 @@ Table readSample(const std::string& db, const std::string& mb = {})
     std::optional<std::string> mbBytes;
     if (!mb.empty())
         mbBytes = fileBytes(samples() / mb);
-    ReadResult r = readTable(dbBytes, mbBytes ? std::optional<std::string_view>(*mbBytes)
-                                               : std::nullopt);
+    ReadResult r =
+        readTable(dbBytes, mbBytes ? std::optional<std::string_view>(*mbBytes) : std::nullopt);
     EXPECT_TRUE(r.ok()) << db << ": " << r.error;
     return r.table;
 }
@@ -75,7 +75,10 @@ TEST(ParadoxSamples, CodePagesOfTheTable)
               (Row{std::string("989"), std::string("MI"), std::string("Saginaw")}));
     int accented = 0;
     for (const Row& r : areas.rows)
-        accented += text(r[2]).find("Montr\xC3\xA9" "al") != std::string::npos ? 1 : 0;
+        accented += text(r[2]).find("Montr\xC3\xA9"
+                                    "al") != std::string::npos
+                        ? 1
+                        : 0;
     EXPECT_GE(accented, 2);
 
     // Level 7, OEM code page 437, three blocks.

@@ -1,14 +1,14 @@
 // Small helpers of the Paradox tests: whole files as bytes, and a typical table.
 #pragma once
 
+#include "core/model/paradox/ParadoxWriter.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include "core/model/paradox/ParadoxWriter.h"
 
 namespace riveruz::paradox {
 

@@ -1,14 +1,15 @@
 // Tables we write: they read back with every value, and their bytes follow the layout that
 // real installations use (checked against tables Paradox wrote, where those are at hand).
-#include <gtest/gtest.h>
+#include "core/model/paradox/ParadoxWriter.h"
 
+#include "ParadoxTestFiles.h"
 #include "core/model/paradox/GraphicBlob.h"
 #include "core/model/paradox/ParadoxBytes.h"
 #include "core/model/paradox/ParadoxCodePage.h"
 #include "core/model/paradox/ParadoxReader.h"
-#include "core/model/paradox/ParadoxWriter.h"
 #include "support/SharedData.h"
-#include "ParadoxTestFiles.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz::paradox {
 namespace {
@@ -24,8 +25,8 @@ WrittenTable written(const TableSpec& spec)
 
 Table readBack(const WrittenTable& files)
 {
-    ReadResult r = readTable(files.db, files.mb.empty() ? std::nullopt
-                                                        : std::optional<std::string_view>(files.mb));
+    ReadResult r = readTable(
+        files.db, files.mb.empty() ? std::nullopt : std::optional<std::string_view>(files.mb));
     EXPECT_TRUE(r.ok()) << r.error;
     return r.table;
 }
@@ -220,13 +221,17 @@ TEST(ParadoxWriter, RefusesWhatItCannotStore)
         const char* message;
     };
     const Case cases[] = {
-        {"text too long", [](TableSpec& s) { s.rows[0][0] = std::string(21, 'a'); }, "longer than 20"},
+        {"text too long", [](TableSpec& s) { s.rows[0][0] = std::string(21, 'a'); },
+         "longer than 20"},
         {"NUL in text", [](TableSpec& s) { s.rows[0][0] = std::string("a\0b", 3); }, "NUL"},
         {"blank required text", [](TableSpec& s) { s.rows[0][0] = std::string(); }, "required"},
-        {"blank required number", [](TableSpec& s) { s.rows[0][1] = std::monostate{}; }, "required"},
+        {"blank required number", [](TableSpec& s) { s.rows[0][1] = std::monostate{}; },
+         "required"},
         {"empty required picture", [](TableSpec& s) { s.rows[0][2] = Blob{}; }, "required"},
-        {"the number meaning blank", [](TableSpec& s) { s.rows[0][1] = std::int32_t{-2147483647 - 1}; }, "cannot be stored"},
-        {"number in a text column", [](TableSpec& s) { s.rows[0][0] = std::int32_t{1}; }, "text expected"},
+        {"the number meaning blank",
+         [](TableSpec& s) { s.rows[0][1] = std::int32_t{-2147483647 - 1}; }, "cannot be stored"},
+        {"number in a text column", [](TableSpec& s) { s.rows[0][0] = std::int32_t{1}; },
+         "text expected"},
         {"short row", [](TableSpec& s) { s.rows[0].pop_back(); }, "2 values for 3 columns"},
         {"leader on a graphic column", [](TableSpec& s) { s.fields[2].size = 20; }, "not support"},
         {"long column name", [](TableSpec& s) { s.fields[0].name = std::string(26, 'n'); }, "25"},

@@ -1,14 +1,14 @@
 // A saved program file, opened by pxlib: all 25 columns of every row hold our values, and the
 // Picture column our bitmaps.
-#include <gtest/gtest.h>
-
+#include "PxlibReader.h"
 #include "core/model/AtomicFiles.h"
 #include "core/model/ProgramFile.h"
 #include "core/model/paradox/GraphicBlob.h"
 #include "core/model/paradox/ParadoxCodePage.h"
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
-#include "PxlibReader.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -63,8 +63,10 @@ TEST(PxlibCrossCheck, ProgramFilesOpenInPxlib)
         EXPECT_EQ(number(row[14]), item.fontitalic);
         EXPECT_EQ(number(row[15]), item.fontunderline);
         EXPECT_EQ(number(row[16]), item.Font5x7);
-        const bool ownBitmap = item.itemtype == itemtype::kTexte || item.itemtype == itemtype::kText2;
-        const std::string bmp = bytesOf(ownBitmap ? std::filesystem::path(item.dirtext) : dir / "1.bmp");
+        const bool ownBitmap =
+            item.itemtype == itemtype::kTexte || item.itemtype == itemtype::kText2;
+        const std::string bmp =
+            bytesOf(ownBitmap ? std::filesystem::path(item.dirtext) : dir / "1.bmp");
         EXPECT_EQ(row[17].blob, paradox::wrapGraphic(bmp)) << "item " << i;
         EXPECT_EQ(text(row[18]), program.TimeSect);
         EXPECT_EQ(number(row[19]), 0x23);

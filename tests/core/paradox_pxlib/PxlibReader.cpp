@@ -90,7 +90,8 @@ PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::pa
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             row.push_back(std::move(v));
             offset += len;

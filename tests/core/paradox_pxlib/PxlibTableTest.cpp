@@ -1,13 +1,12 @@
 // Tables from our writer, opened by pxlib: same columns, same values, same BLOB bytes.
-#include <gtest/gtest.h>
-
-#include <fstream>
-
+#include "PxlibReader.h"
 #include "core/model/paradox/GraphicBlob.h"
 #include "core/model/paradox/ParadoxCodePage.h"
 #include "core/model/paradox/ParadoxWriter.h"
 #include "support/TempDir.h"
-#include "PxlibReader.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace riveruz::paradox {
 namespace {
@@ -32,7 +31,8 @@ TEST(PxlibCrossCheck, OurTablesOpenInPxlib)
         std::string bmp = "BM";
         for (std::size_t k = 2; k < sizes[i]; ++k)
             bmp.push_back(static_cast<char>((k * 7 + static_cast<std::size_t>(i)) & 0xFF));
-        spec.rows.push_back({std::to_string(8 - i), std::string("Caf\xC3\xA9 n\xC2\xB0") + std::to_string(i),
+        spec.rows.push_back({std::to_string(8 - i),
+                             std::string("Caf\xC3\xA9 n\xC2\xB0") + std::to_string(i),
                              std::int32_t{i * 1000 - 4000}, Blob{wrapGraphic(bmp), {}},
                              std::string(200, static_cast<char>('a' + i))});
     }
@@ -42,7 +42,8 @@ TEST(PxlibCrossCheck, OurTablesOpenInPxlib)
     riveruz::test::TempDir dir;
     writeFile(dir / "cross.db", w.files.db);
     writeFile(dir / "cross.mb", w.files.mb);
-    const riveruz::test::PxTable px = riveruz::test::readWithPxlib(dir / "cross.db", dir / "cross.mb");
+    const riveruz::test::PxTable px =
+        riveruz::test::readWithPxlib(dir / "cross.db", dir / "cross.mb");
     ASSERT_TRUE(px.opened);
     EXPECT_TRUE(px.errors.empty()) << px.errors.front();
     ASSERT_EQ(px.names.size(), spec.fields.size());
@@ -56,7 +57,8 @@ TEST(PxlibCrossCheck, OurTablesOpenInPxlib)
         const auto& row = px.rows[r];
         const Row& want = spec.rows[r];
         EXPECT_EQ(std::get<std::string>(row[0].value), std::get<std::string>(want[0]));
-        EXPECT_EQ(std::get<std::string>(row[1].value), encodeCp1252(std::get<std::string>(want[1])));
+        EXPECT_EQ(std::get<std::string>(row[1].value),
+                  encodeCp1252(std::get<std::string>(want[1])));
         EXPECT_EQ(std::get<long>(row[2].value), std::get<std::int32_t>(want[2]));
         EXPECT_EQ(row[3].blob, std::get<Blob>(want[3]).bytes) << "row " << r;
         EXPECT_EQ(std::get<std::string>(row[4].value), std::get<std::string>(want[4]));

@@ -1,14 +1,13 @@
 // Program files that are damaged, not program files at all, or made to write elsewhere:
 // opening them tells what is wrong and changes nothing, and bitmaps never leave the folder.
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "core/model/AtomicFiles.h"
 #include "core/model/ProgramFile.h"
 #include "core/model/paradox/GraphicBlob.h"
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 namespace riveruz {
 namespace {
@@ -46,7 +45,8 @@ public:
         for (int i = 0; i < source.count; ++i) {
             const ProgramItem& item = source.item(i);
             std::string error;
-            input.pictures.push_back(item.itemtype == itemtype::kTexte || item.itemtype == itemtype::kText2
+            input.pictures.push_back(item.itemtype == itemtype::kTexte ||
+                                             item.itemtype == itemtype::kText2
                                          ? *readWholeFile(item.dirtext, 1u << 20, &error)
                                          : test::makeBmp4(1, 1, 0));
         }
@@ -91,7 +91,8 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"not a table", [](auto& t, TableSpec&) { test::writeBytes(t.file, "index;caption\n0;x\n"); },
+        {"not a table",
+         [](auto& t, TableSpec&) { test::writeBytes(t.file, "index;caption\n0;x\n"); },
          "Paradox table"},
         {"no file", [](auto& t, TableSpec&) { fs::remove(t.file); }, "Cannot read"},
         {"missing column",
@@ -112,28 +113,61 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
              t.write(s);
          },
          "\"inmode\" holds another kind"},
-        {"index not a number", [](auto& t, TableSpec& s) { s.rows[0][t.column(s, "index")] = std::string("x7"); t.write(s); },
+        {"index not a number",
+         [](auto& t, TableSpec& s) {
+             s.rows[0][t.column(s, "index")] = std::string("x7");
+             t.write(s);
+         },
          "index \"x7\""},
-        {"type not a number", [](auto& t, TableSpec& s) { s.rows[3][t.column(s, "name")] = std::string("T"); t.write(s); },
+        {"type not a number",
+         [](auto& t, TableSpec& s) {
+             s.rows[3][t.column(s, "name")] = std::string("T");
+             t.write(s);
+         },
          "Item 5: its type \"T\""},
-        {"more items than rows", [](auto& t, TableSpec& s) { s.rows[0][t.column(s, "index")] = std::string("9"); t.write(s); },
+        {"more items than rows",
+         [](auto& t, TableSpec& s) {
+             s.rows[0][t.column(s, "index")] = std::string("9");
+             t.write(s);
+         },
          "holds only 8 rows"},
-        {"more than 40 items", [](auto& t, TableSpec& s) { s.rows[0][t.column(s, "index")] = std::string("45"); t.write(s); },
+        {"more than 40 items",
+         [](auto& t, TableSpec& s) {
+             s.rows[0][t.column(s, "index")] = std::string("45");
+             t.write(s);
+         },
          "1 to 40"},
-        {"no rows", [](auto& t, TableSpec& s) { s.rows.clear(); t.write(s); }, "no items"},
+        {"no rows",
+         [](auto& t, TableSpec& s) {
+             s.rows.clear();
+             t.write(s);
+         },
+         "no items"},
         {"validity record not hex",
-         [](auto& t, TableSpec& s) { s.rows[7][t.column(s, "date_time")] = std::string(28, 'Z'); t.write(s); },
+         [](auto& t, TableSpec& s) {
+             s.rows[7][t.column(s, "date_time")] = std::string(28, 'Z');
+             t.write(s);
+         },
          "Item 1: its validity record"},
         {"picture not a bitmap",
          [](auto& t, TableSpec& s) {
-             s.rows[7][t.column(s, "Picture")] = paradox::Blob{paradox::wrapGraphic("GIF89a and more bytes of it"), {}};
+             s.rows[7][t.column(s, "Picture")] =
+                 paradox::Blob{paradox::wrapGraphic("GIF89a and more bytes of it"), {}};
              t.write(s);
          },
          "Item 1: its picture is not a BMP"},
         {"picture past the end of the .MB",
-         [](auto& t, TableSpec& s) { t.write(s); fs::resize_file(t.home / "shop.mb", 4096 + 20); },
+         [](auto& t, TableSpec& s) {
+             t.write(s);
+             fs::resize_file(t.home / "shop.mb", 4096 + 20);
+         },
          "its picture cannot be read"},
-        {"no .MB file", [](auto& t, TableSpec& s) { t.write(s); fs::remove(t.home / "shop.mb"); }, ".MB) is missing"},
+        {"no .MB file",
+         [](auto& t, TableSpec& s) {
+             t.write(s);
+             fs::remove(t.home / "shop.mb");
+         },
+         ".MB) is missing"},
     };
     for (const Case& c : cases) {
         TableSpec s = spec();

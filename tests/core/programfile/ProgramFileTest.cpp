@@ -1,15 +1,15 @@
 // Saving and opening programs: every field of every item type survives, the rows are what
 // existing installations read, and opening hands brightness, working hours and bitmaps on.
-#include <gtest/gtest.h>
-
-#include <set>
+#include "core/model/ProgramFile.h"
 
 #include "core/model/AtomicFiles.h"
-#include "core/model/ProgramFile.h"
 #include "core/model/paradox/GraphicBlob.h"
 #include "core/model/paradox/ParadoxReader.h"
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 namespace riveruz {
 namespace {
@@ -99,9 +99,9 @@ TEST_F(ProgramFileTest, EveryFieldOfEveryItemTypeSurvives)
 TEST_F(ProgramFileTest, RowsAsExistingInstallationsReadThem)
 {
     SignProgram program = test::sampleProgram(home);
-    program.count = 3;                  // Texte, animation 7, Date
-    program.item(1).text.clear();       // stored as "Texte"
-    program.item(2).dirtext.clear();    // stored as the text
+    program.count = 3;               // Texte, animation 7, Date
+    program.item(1).text.clear();    // stored as "Texte"
+    program.item(2).dirtext.clear(); // stored as the text
     ASSERT_TRUE(saveProgramFile(file, program, home, settings).ok());
 
     const std::string db = bytesOf(file), mb = bytesOf(home / "Data" / "shop.mb");
@@ -171,13 +171,17 @@ TEST_F(ProgramFileTest, OpeningHandsBrightnessAndWorkingHoursOn)
     ASSERT_EQ(applied.warnings.size(), 1u);
     EXPECT_NE(applied.warnings[0].find("text too wide"), std::string::npos);
 
-    struct Case { int brightauto, bright, wantAuto, wantBright; };
+    struct Case
+    {
+        int brightauto, bright, wantAuto, wantBright;
+    };
     for (const Case c : {Case{2, 1, 2, 1}, Case{1, 3, 1, 3}, Case{2, 3, 2, 3}}) {
         settings.values = {{"bright/brightauto", c.brightauto}, {"bright/bright", c.bright}};
         ASSERT_TRUE(saveProgramFile(file, program, home, settings).ok());
         settings.values.clear();
         SignProgram again;
-        ASSERT_TRUE(applyLoadedProgram(readProgramFile(file).program, away, again, settings, {}).ok());
+        ASSERT_TRUE(
+            applyLoadedProgram(readProgramFile(file).program, away, again, settings, {}).ok());
         EXPECT_EQ(again.Bright, c.brightauto * 16 + c.bright);
         EXPECT_EQ(settings.values["bright/brightauto"], c.wantAuto);
         EXPECT_EQ(settings.values["bright/bright"], c.wantBright);
@@ -209,7 +213,8 @@ TEST_F(ProgramFileTest, SavingReplacesTheWholeTableAndItsCompanions)
     EXPECT_TRUE(fs::exists(data / "BIG.VAL"));
 
     // A save that fails (a Texte bitmap gone) leaves the previous files exactly as they were.
-    const std::string db = bytesOf(file), mb = bytesOf(data / "shop.mb"), val = bytesOf(data / "shop.val");
+    const std::string db = bytesOf(file), mb = bytesOf(data / "shop.mb"),
+                      val = bytesOf(data / "shop.val");
     program.item(0).text = "changed";
     fs::remove(program.item(7).dirtext);
     const ProgramFileResult failed = saveProgramFile(file, program, home, settings);
@@ -238,12 +243,14 @@ TEST_F(ProgramFileTest, SavingRefusesValuesTheFileCannotHold)
 
     // Characters Windows-1252 lacks are replaced, and the user is told.
     program = test::sampleProgram(home);
-    program.item(1).text = "fl\xC3\xA8" "che \xE2\x86\x92";
+    program.item(1).text = "fl\xC3\xA8"
+                           "che \xE2\x86\x92";
     r = saveProgramFile(file, program, home, settings);
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_FALSE(r.warnings.empty());
     EXPECT_NE(r.warnings[0].find("Item 2: some characters of its text"), std::string::npos);
-    EXPECT_EQ(readProgramFile(file).program.items[1].text, "fl\xC3\xA8" "che ?");
+    EXPECT_EQ(readProgramFile(file).program.items[1].text, "fl\xC3\xA8"
+                                                           "che ?");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "core/model/paradox/GraphicBlob.h"
 
-#include <cstdint>
-
 #include "core/model/paradox/ParadoxBytes.h"
+
+#include <cstdint>
 
 namespace riveruz::paradox {
 

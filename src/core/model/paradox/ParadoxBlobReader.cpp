@@ -2,11 +2,11 @@
 // data), then offset|index (u32), length (u32) and a modification number (u16), little-endian.
 // The .MB file is made of 4 KiB units: a header block, then blocks of type 2 (one BLOB,
 // index 0xFF in the record) and type 3 (up to 64 small BLOBs, the record's index picks a slot).
-#include <cstdint>
-#include <string>
-
 #include "core/model/paradox/ParadoxBytes.h"
 #include "core/model/paradox/ParadoxReader.h"
+
+#include <cstdint>
+#include <string>
 
 namespace riveruz::paradox {
 namespace {
@@ -42,8 +42,7 @@ Blob readSingleBlock(std::string_view mb, std::uint64_t block, std::uint32_t len
     return Blob{std::string(mb.substr(block + kSingleBlobHeader, length)), {}};
 }
 
-Blob readSubAllocated(std::string_view mb, std::uint64_t block, unsigned slot,
-                      std::uint32_t length)
+Blob readSubAllocated(std::string_view mb, std::uint64_t block, unsigned slot, std::uint32_t length)
 {
     // 12-byte block header, then 64 slots of 5 bytes: offset / 16 from the block start,
     // number of 16-byte chunks, modification (u16), bytes used in the last chunk (1..16).

@@ -1,12 +1,12 @@
 #include "core/model/paradox/ParadoxReader.h"
 
+#include "core/model/paradox/ParadoxBytes.h"
+#include "core/model/paradox/ParadoxCodePage.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "core/model/paradox/ParadoxBytes.h"
-#include "core/model/paradox/ParadoxCodePage.h"
 
 namespace riveruz::paradox {
 namespace {
@@ -56,8 +56,8 @@ std::string checkFieldSize(const Field& f)
     if ((fourBytes && f.size != 4) || (f.type == fieldtype::kShort && f.size != 2) ||
         (fieldtype::isBlob(f.type) && f.size < kBlobDescriptorSize) ||
         (f.size == 0 && f.type != fieldtype::kBcd))
-        return "Its column \"" + f.name + "\" has an impossible size (" + number(
-                   static_cast<std::uint64_t>(f.size)) + " bytes).";
+        return "Its column \"" + f.name + "\" has an impossible size (" +
+               number(static_cast<std::uint64_t>(f.size)) + " bytes).";
     return {};
 }
 
@@ -93,8 +93,7 @@ std::string parseHeader(std::string_view db, Header& h, Table& t)
         return "The table header is damaged (record size of " + number(h.recordSize) +
                " bytes for blocks of " + number(h.blockSize) + ").";
 
-    const std::uint32_t encryption =
-        bytes::u32le(db, modern ? kEncryptionAt : kOldEncryptionAt);
+    const std::uint32_t encryption = bytes::u32le(db, modern ? kEncryptionAt : kOldEncryptionAt);
     if (encryption != 0)
         return "The table is protected by a password; this program cannot read it.";
     if (modern && h.headerSize > kCodePageAt + 1)
@@ -132,7 +131,8 @@ Value decodeValue(const Field& f, std::string_view v, int codePage,
                   std::optional<std::string_view> mb)
 {
     switch (f.type) {
-    case fieldtype::kAlpha: return decode(codePage, v.substr(0, std::min(v.find('\0'), v.size())));
+    case fieldtype::kAlpha:
+        return decode(codePage, v.substr(0, std::min(v.find('\0'), v.size())));
     case fieldtype::kLong:
     case fieldtype::kAutoIncrement:
         if (bytes::allZero(v))
@@ -208,7 +208,9 @@ std::string readRows(std::string_view db, std::optional<std::string_view> mb, co
 
 int Table::fieldIndex(std::string_view name) const
 {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& n = fields[i].name;
         if (n.size() == name.size() &&
@@ -234,8 +236,9 @@ ReadResult readTable(std::string_view db, std::optional<std::string_view> mb)
     if (t.codePage == 0)
         t.warnings.push_back("The table records no code page; its text was read as Windows-1252.");
     else if (!isKnownCodePage(t.codePage))
-        t.warnings.push_back("The table uses code page " + number(static_cast<std::uint64_t>(
-                                 t.codePage)) + ", which this program does not know; its text "
+        t.warnings.push_back("The table uses code page " +
+                             number(static_cast<std::uint64_t>(t.codePage)) +
+                             ", which this program does not know; its text "
                              "was read as Windows-1252 and letters outside ASCII may be wrong.");
     return result;
 }

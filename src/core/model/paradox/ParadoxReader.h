@@ -9,11 +9,11 @@
 // shows them, not the order of the blocks in the file.
 #pragma once
 
+#include "core/model/paradox/ParadoxTable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/model/paradox/ParadoxTable.h"
 
 namespace riveruz::paradox {
 

@@ -76,7 +76,7 @@ struct Table
     int codePage = 0;    // as recorded in the header; 0 when the table records none
     int blockSize = 0;   // bytes per data block
     std::vector<Field> fields;
-    std::vector<Row> rows; // in the order of the block chain
+    std::vector<Row> rows;             // in the order of the block chain
     std::vector<std::string> warnings; // things the user may want to know; the data was read
 
     // Index of the field with this name, compared without regard to ASCII case; -1 if none.

@@ -13,9 +13,9 @@
 //        (type, size) per column, the table name in 79 bytes, the column names.
 #include "core/model/paradox/ParadoxValFile.h"
 
-#include <cstdint>
-
 #include "core/model/paradox/ParadoxBytes.h"
+
+#include <cstdint>
 
 namespace riveruz::paradox {
 namespace {

@@ -1,10 +1,10 @@
 // The .VAL file beside a table: its validity checks. We write only "required" checks.
 #pragma once
 
+#include "core/model/paradox/ParadoxWriter.h"
+
 #include <string>
 #include <string_view>
-
-#include "core/model/paradox/ParadoxWriter.h"
 
 namespace riveruz::paradox {
 

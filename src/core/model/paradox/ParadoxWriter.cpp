@@ -1,12 +1,12 @@
 #include "core/model/paradox/ParadoxWriter.h"
 
-#include <cstdint>
-#include <limits>
-#include <string>
-
 #include "core/model/paradox/ParadoxBytes.h"
 #include "core/model/paradox/ParadoxCodePage.h"
 #include "core/model/paradox/ParadoxValFile.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace riveruz::paradox {
 namespace {
@@ -60,8 +60,8 @@ std::string checkFields(const std::vector<Field>& fields, std::size_t& recordSiz
     }
     if (recordSize + kBlockHeaderSize > kBlockSize)
         return "The columns take more bytes than a block of the table holds.";
-    std::size_t listSize = kFieldInfoAt + 8 * fields.size() + 4 + kTableNameSize +
-                           kSortOrderName.size() + 1;
+    std::size_t listSize =
+        kFieldInfoAt + 8 * fields.size() + 4 + kTableNameSize + kSortOrderName.size() + 1;
     for (const Field& f : fields)
         listSize += f.name.size() + 1;
     if (listSize > kHeaderSize)
@@ -76,10 +76,10 @@ std::uint32_t appendBlob(std::string& mb, std::string_view data)
     const std::size_t start = mb.size();
     const std::size_t units = (9 + data.size() + kMbUnit - 1) / kMbUnit;
     mb.resize(start + units * kMbUnit, '\0');
-    bytes::put8(mb, start + 0, 2);                                    // single BLOB block
-    bytes::put16le(mb, start + 1, static_cast<unsigned>(units));      // size in 4 KiB units
+    bytes::put8(mb, start + 0, 2);                                          // single BLOB block
+    bytes::put16le(mb, start + 1, static_cast<unsigned>(units));            // size in 4 KiB units
     bytes::put32le(mb, start + 3, static_cast<std::uint32_t>(data.size())); // BLOB length
-    bytes::put16le(mb, start + 7, kBlobModification);                 // modification number
+    bytes::put16le(mb, start + 7, kBlobModification);                       // modification number
     mb.replace(start + 9, data.size(), data);
     return static_cast<std::uint32_t>(start) | 0xFFu;
 }
@@ -100,8 +100,8 @@ std::string encodeValue(const Field& f, const Value& v, std::size_t row, std::st
         if (stored.find('\0') != std::string::npos)
             return rowError(f, row, "the text holds a NUL character.");
         if (stored.size() > static_cast<std::size_t>(f.size))
-            return rowError(f, row, "the text is longer than " + std::to_string(f.size) +
-                                        " characters.");
+            return rowError(f, row,
+                            "the text is longer than " + std::to_string(f.size) + " characters.");
         if (stored.empty() && f.required)
             return rowError(f, row, "a value is required.");
         record.replace(at, stored.size(), stored);
@@ -112,7 +112,8 @@ std::string encodeValue(const Field& f, const Value& v, std::size_t row, std::st
         if (!number)
             return rowError(f, row, "a number expected.");
         if (*number == std::numeric_limits<std::int32_t>::min())
-            return rowError(f, row, "the number -2147483648 cannot be stored (its bytes mean blank).");
+            return rowError(f, row,
+                            "the number -2147483648 cannot be stored (its bytes mean blank).");
         bytes::putLongField(record, at, *number);
         return {};
     }
@@ -132,24 +133,23 @@ std::string encodeValue(const Field& f, const Value& v, std::size_t row, std::st
     return {};
 }
 
-void writeHeader(const TableSpec& spec, std::size_t recordSize, std::size_t blocks,
-                 std::string& db)
+void writeHeader(const TableSpec& spec, std::size_t recordSize, std::size_t blocks, std::string& db)
 {
     const std::size_t n = spec.fields.size();
     bytes::put16le(db, 0x00, static_cast<unsigned>(recordSize));
     bytes::put16le(db, 0x02, kHeaderSize);
-    bytes::put8(db, 0x04, 2);                     // table without primary index
-    bytes::put8(db, 0x05, kBlockSize / 1024);     // block size in KiB
+    bytes::put8(db, 0x04, 2);                 // table without primary index
+    bytes::put8(db, 0x05, kBlockSize / 1024); // block size in KiB
     bytes::put32le(db, 0x06, static_cast<std::uint32_t>(spec.rows.size()));
     bytes::put16le(db, 0x0A, static_cast<unsigned>(blocks)); // next block to use
     bytes::put16le(db, 0x0C, static_cast<unsigned>(blocks)); // blocks in use
     bytes::put16le(db, 0x0E, blocks ? 1u : 0u);              // first block
     bytes::put16le(db, 0x10, static_cast<unsigned>(blocks)); // last block
     bytes::put16le(db, 0x21, static_cast<unsigned>(n));      // number of fields
-    bytes::put32le(db, 0x25, 0xFF00FF00u);  // marks the encryption word as moved to 0x5C
+    bytes::put32le(db, 0x25, 0xFF00FF00u); // marks the encryption word as moved to 0x5C
     bytes::put8(db, 0x29, kSortOrderAnsiIntl);
     bytes::put8(db, 0x2D, kChangeCount);
-    bytes::put8(db, 0x2E, kChangeCount);    // the .VAL file repeats this counter
+    bytes::put8(db, 0x2E, kChangeCount); // the .VAL file repeats this counter
     bytes::put8(db, 0x39, kLevel5);
     bytes::put16le(db, 0x3A, static_cast<unsigned>(blocks));
     bytes::put16le(db, 0x3E, 0x0F1F);
@@ -215,15 +215,17 @@ WriteResult writeTable(const TableSpec& spec)
     for (std::size_t r = 0; r < spec.rows.size(); ++r) {
         const Row& row = spec.rows[r];
         if (row.size() != spec.fields.size())
-            return WriteResult{{}, "Row " + std::to_string(r + 1) + " has " +
-                                       std::to_string(row.size()) + " values for " +
-                                       std::to_string(spec.fields.size()) + " columns."};
+            return WriteResult{{},
+                               "Row " + std::to_string(r + 1) + " has " +
+                                   std::to_string(row.size()) + " values for " +
+                                   std::to_string(spec.fields.size()) + " columns."};
         const std::size_t block = r / perBlock; // from 0
         const std::size_t slot = r % perBlock;
         const std::size_t blockStart = kHeaderSize + block * kBlockSize;
         if (slot == 0) {
             // Block header: next block, previous block (numbered from 1; 0 = none).
-            bytes::put16le(db, blockStart, block + 1 < blocks ? static_cast<unsigned>(block + 2) : 0u);
+            bytes::put16le(db, blockStart,
+                           block + 1 < blocks ? static_cast<unsigned>(block + 2) : 0u);
             bytes::put16le(db, blockStart + 2, static_cast<unsigned>(block));
         }
         // Offset of the last record in the block, so far.

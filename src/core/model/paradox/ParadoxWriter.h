@@ -9,19 +9,19 @@
 // GPL; the format is small enough to own, and owning it lets us check every offset.
 #pragma once
 
+#include "core/model/paradox/ParadoxTable.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "core/model/paradox/ParadoxTable.h"
 
 namespace riveruz::paradox {
 
 struct TableSpec
 {
-    std::string tableName;     // file name recorded in the header, e.g. "PROGRAM.db"
-    std::vector<Field> fields; // alpha (1..255), long integer (4), graphic (10)
-    std::vector<Row> rows;     // in the order the table shows them
+    std::string tableName;         // file name recorded in the header, e.g. "PROGRAM.db"
+    std::vector<Field> fields;     // alpha (1..255), long integer (4), graphic (10)
+    std::vector<Row> rows;         // in the order the table shows them
     std::uint32_t updateStamp = 0; // recorded in the header; the .VAL file repeats it
 };
 
