@@ -184,14 +184,15 @@ ProgramFileResult saveProgramFile(const fs::path& dbPath, const SignProgram& pro
     input.Bright = settings.readInt(kBrightSection, "brightauto", 1) * 16 +
                    settings.readInt(kBrightSection, "bright", 1);
 
-    ProgramTableSpecResult spec = programTableSpec(program, input, dbPath.filename().string());
-    if (!spec.ok()) {
-        result.error = failed + spec.error;
+    ProgramTableContentResult mapped =
+        programTableContent(program, input, dbPath.filename().string());
+    if (!mapped.ok()) {
+        result.error = failed + mapped.error;
         return result;
     }
-    result.warnings = std::move(spec.warnings);
-    spec.spec.updateStamp = static_cast<std::uint32_t>(std::time(nullptr));
-    paradox::WriteResult table = paradox::writeTable(spec.spec);
+    result.warnings = std::move(mapped.warnings);
+    mapped.content.updateStamp = static_cast<std::uint32_t>(std::time(nullptr));
+    paradox::WriteResult table = paradox::writeTable(mapped.content);
     if (!table.ok()) {
         result.error = failed + table.error;
         return result;

@@ -110,13 +110,14 @@ std::string dateTimeHex(const DateTimeBytes& dateTime)
     return hex;
 }
 
-ProgramTableSpecResult programTableSpec(const SignProgram& program, const ProgramTableInput& input,
-                                        const std::string& tableName)
+ProgramTableContentResult programTableContent(const SignProgram& program,
+                                              const ProgramTableInput& input,
+                                              const std::string& tableName)
 {
-    ProgramTableSpecResult result;
-    paradox::TableSpec& spec = result.spec;
-    spec.tableName = tableName;
-    spec.fields.assign(programColumns().begin(), programColumns().end());
+    ProgramTableContentResult result;
+    paradox::TableContent& content = result.content;
+    content.tableName = tableName;
+    content.fields.assign(programColumns().begin(), programColumns().end());
     const int count = program.count;
     if (count < 0 || count > kMaxItemsInFile ||
         input.pictures.size() != static_cast<std::size_t>(count)) {
@@ -167,13 +168,13 @@ ProgramTableSpecResult programTableSpec(const SignProgram& program, const Progra
                 continue;
             if (c == cTimeSect)
                 continue; // checked once, above
-            const std::string why = checkText(*value, spec.fields[c], index, result.warnings);
+            const std::string why = checkText(*value, content.fields[c], index, result.warnings);
             if (!why.empty()) {
                 result.error = why;
                 return result;
             }
         }
-        spec.rows.push_back(std::move(row));
+        content.rows.push_back(std::move(row));
     }
     return result;
 }

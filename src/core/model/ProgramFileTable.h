@@ -30,16 +30,17 @@ struct ProgramTableInput
     std::vector<std::string> pictures; // per item: the BMP file for its Picture column
 };
 
-struct ProgramTableSpecResult
+struct ProgramTableContentResult
 {
-    paradox::TableSpec spec;
+    paradox::TableContent content;
     std::string error;                 // names the item and the value that cannot be stored
     std::vector<std::string> warnings; // characters replaced by "?" and the like
     bool ok() const { return error.empty(); }
 };
 
-ProgramTableSpecResult programTableSpec(const SignProgram& program, const ProgramTableInput& input,
-                                        const std::string& tableName);
+ProgramTableContentResult programTableContent(const SignProgram& program,
+                                              const ProgramTableInput& input,
+                                              const std::string& tableName);
 
 // A program file as read, checked in full, not yet applied to the program in memory.
 struct LoadedProgram

@@ -16,14 +16,14 @@ using namespace bytes;
 // Three blocks of one record each, with a picture per row.
 WrittenTable threeBlockTable()
 {
-    TableSpec spec = test::smallSpec(3);
-    spec.fields.push_back({"pad", fieldtype::kAlpha, 250, false});
-    spec.fields.push_back({"pad2", fieldtype::kAlpha, 250, false});
-    spec.fields.push_back({"pad3", fieldtype::kAlpha, 250, false});
-    spec.fields.push_back({"pad4", fieldtype::kAlpha, 250, false});
-    for (Row& r : spec.rows)
+    TableContent content = test::smallTable(3);
+    content.fields.push_back({"pad", fieldtype::kAlpha, 250, false});
+    content.fields.push_back({"pad2", fieldtype::kAlpha, 250, false});
+    content.fields.push_back({"pad3", fieldtype::kAlpha, 250, false});
+    content.fields.push_back({"pad4", fieldtype::kAlpha, 250, false});
+    for (Row& r : content.rows)
         r.insert(r.end(), 4, std::string("p"));
-    WriteResult w = writeTable(spec);
+    WriteResult w = writeTable(content);
     EXPECT_TRUE(w.ok()) << w.error;
     return w.files;
 }

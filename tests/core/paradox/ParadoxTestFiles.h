@@ -39,17 +39,17 @@ inline std::optional<std::string> optionalFileBytes(const std::filesystem::path&
 }
 
 // A table with one column of each written type, all required, and n rows.
-inline TableSpec smallSpec(int n)
+inline TableContent smallTable(int n)
 {
-    TableSpec spec;
-    spec.tableName = "small.db";
-    spec.fields = {{"name", fieldtype::kAlpha, 20, true},
-                   {"count", fieldtype::kLong, 4, true},
-                   {"Picture", fieldtype::kGraphic, 10, true}};
+    TableContent content;
+    content.tableName = "small.db";
+    content.fields = {{"name", fieldtype::kAlpha, 20, true},
+                      {"count", fieldtype::kLong, 4, true},
+                      {"Picture", fieldtype::kGraphic, 10, true}};
     for (int i = 0; i < n; ++i)
-        spec.rows.push_back({std::string("row ") + std::to_string(i), std::int32_t{i - 1},
-                             Blob{std::string(static_cast<std::size_t>(100 + i), 'x'), {}}});
-    return spec;
+        content.rows.push_back({std::string("row ") + std::to_string(i), std::int32_t{i - 1},
+                                Blob{std::string(static_cast<std::size_t>(100 + i), 'x'), {}}});
+    return content;
 }
 
 } // namespace riveruz::paradox::test

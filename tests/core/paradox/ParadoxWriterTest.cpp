@@ -16,9 +16,9 @@ namespace {
 
 using namespace bytes;
 
-WrittenTable written(const TableSpec& spec)
+WrittenTable written(const TableContent& content)
 {
-    WriteResult w = writeTable(spec);
+    WriteResult w = writeTable(content);
     EXPECT_TRUE(w.ok()) << w.error;
     return w.files;
 }
@@ -32,49 +32,49 @@ Table readBack(const WrittenTable& files)
 }
 
 // Five wide alpha columns: one record per 2 KiB block, like a program file.
-TableSpec wideSpec(int rows)
+TableContent wideTable(int rows)
 {
-    TableSpec spec;
-    spec.tableName = "wide.db";
+    TableContent content;
+    content.tableName = "wide.db";
     for (int c = 0; c < 5; ++c)
-        spec.fields.push_back({"c" + std::to_string(c), fieldtype::kAlpha, 250, false});
+        content.fields.push_back({"c" + std::to_string(c), fieldtype::kAlpha, 250, false});
     for (int r = 0; r < rows; ++r)
-        spec.rows.push_back(Row(5, std::string("r") + std::to_string(r)));
-    return spec;
+        content.rows.push_back(Row(5, std::string("r") + std::to_string(r)));
+    return content;
 }
 
 TEST(ParadoxWriter, EveryValueReadsBack)
 {
-    TableSpec spec = test::smallSpec(3);
-    spec.fields.push_back({"optional", fieldtype::kLong, 4, false});
-    for (Row& r : spec.rows)
+    TableContent content = test::smallTable(3);
+    content.fields.push_back({"optional", fieldtype::kLong, 4, false});
+    for (Row& r : content.rows)
         r.push_back(std::monostate{});
-    spec.rows[0][0] = std::string("caf\xC3\xA9 \xE2\x82\xAC 12"); // "café € 12", all in cp1252
-    spec.rows[1][1] = std::int32_t{-2147483647}; // the smallest; one less means blank
-    spec.rows[2][1] = std::int32_t{2147483647};
-    spec.rows[2][3] = std::int32_t{0};
-    spec.rows[2][2] = Blob{wrapGraphic("BM" + std::string(5000, '\x7f')), {}}; // two MB units
+    content.rows[0][0] = std::string("caf\xC3\xA9 \xE2\x82\xAC 12"); // "café € 12", all in cp1252
+    content.rows[1][1] = std::int32_t{-2147483647}; // the smallest; one less means blank
+    content.rows[2][1] = std::int32_t{2147483647};
+    content.rows[2][3] = std::int32_t{0};
+    content.rows[2][2] = Blob{wrapGraphic("BM" + std::string(5000, '\x7f')), {}}; // two MB units
 
-    const Table t = readBack(written(spec));
+    const Table t = readBack(written(content));
     EXPECT_EQ(t.fileVersion, 0x0B);
     EXPECT_EQ(t.codePage, 1252);
     EXPECT_EQ(t.blockSize, 2048);
     EXPECT_TRUE(t.warnings.empty());
-    ASSERT_EQ(t.fields.size(), spec.fields.size());
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        EXPECT_EQ(t.fields[i].name, spec.fields[i].name);
-        EXPECT_EQ(t.fields[i].type, spec.fields[i].type);
-        EXPECT_EQ(t.fields[i].size, spec.fields[i].size);
+    ASSERT_EQ(t.fields.size(), content.fields.size());
+    for (std::size_t i = 0; i < content.fields.size(); ++i) {
+        EXPECT_EQ(t.fields[i].name, content.fields[i].name);
+        EXPECT_EQ(t.fields[i].type, content.fields[i].type);
+        EXPECT_EQ(t.fields[i].size, content.fields[i].size);
     }
-    EXPECT_EQ(t.rows, spec.rows);
+    EXPECT_EQ(t.rows, content.rows);
 }
 
 TEST(ParadoxWriter, RecordAndBlobLayout)
 {
-    TableSpec spec = test::smallSpec(2);
-    spec.rows[0][1] = std::int32_t{1};
-    spec.rows[1][1] = std::int32_t{-7};
-    const WrittenTable f = written(spec);
+    TableContent content = test::smallTable(2);
+    content.rows[0][1] = std::int32_t{1};
+    content.rows[1][1] = std::int32_t{-7};
+    const WrittenTable f = written(content);
 
     // Header: level 5, 2 KiB blocks, code page 1252 with the international sort order.
     EXPECT_EQ(u16le(f.db, 0x00), 20u + 4u + 10u);
@@ -117,7 +117,7 @@ TEST(ParadoxWriter, RecordAndBlobLayout)
 
 TEST(ParadoxWriter, OneRecordPerBlockFollowsTheChain)
 {
-    const WrittenTable f = written(wideSpec(3));
+    const WrittenTable f = written(wideTable(3));
     ASSERT_EQ(f.db.size(), 0x800u + 3 * 2048u);
     EXPECT_EQ(u16le(f.db, 0x0C), 3u);
     EXPECT_EQ(u16le(f.db, 0x0E), 1u);
@@ -186,9 +186,9 @@ void expectValMatchesTable(const std::string& val, const std::string& db, const 
 
 TEST(ParadoxWriter, HeaderAndValFileAsTheEngineWritesThem)
 {
-    TableSpec spec = test::smallSpec(1);
-    spec.updateStamp = 0x5F172E1F;
-    const WrittenTable f = written(spec);
+    TableContent content = test::smallTable(1);
+    content.updateStamp = 0x5F172E1F;
+    const WrittenTable f = written(content);
     expectFieldListOffsets(f.db, "ours");
     expectValMatchesTable(f.val, f.db, "ours");
     // All three columns required: one entry each, flag in byte 2.
@@ -217,35 +217,37 @@ TEST(ParadoxWriter, RefusesWhatItCannotStore)
     struct Case
     {
         const char* what;
-        void (*change)(TableSpec&);
+        void (*change)(TableContent&);
         const char* message;
     };
     const Case cases[] = {
-        {"text too long", [](TableSpec& s) { s.rows[0][0] = std::string(21, 'a'); },
+        {"text too long", [](TableContent& s) { s.rows[0][0] = std::string(21, 'a'); },
          "longer than 20"},
-        {"NUL in text", [](TableSpec& s) { s.rows[0][0] = std::string("a\0b", 3); }, "NUL"},
-        {"blank required text", [](TableSpec& s) { s.rows[0][0] = std::string(); }, "required"},
-        {"blank required number", [](TableSpec& s) { s.rows[0][1] = std::monostate{}; },
+        {"NUL in text", [](TableContent& s) { s.rows[0][0] = std::string("a\0b", 3); }, "NUL"},
+        {"blank required text", [](TableContent& s) { s.rows[0][0] = std::string(); }, "required"},
+        {"blank required number", [](TableContent& s) { s.rows[0][1] = std::monostate{}; },
          "required"},
-        {"empty required picture", [](TableSpec& s) { s.rows[0][2] = Blob{}; }, "required"},
+        {"empty required picture", [](TableContent& s) { s.rows[0][2] = Blob{}; }, "required"},
         {"the number meaning blank",
-         [](TableSpec& s) { s.rows[0][1] = std::int32_t{-2147483647 - 1}; }, "cannot be stored"},
-        {"number in a text column", [](TableSpec& s) { s.rows[0][0] = std::int32_t{1}; },
+         [](TableContent& s) { s.rows[0][1] = std::int32_t{-2147483647 - 1}; }, "cannot be stored"},
+        {"number in a text column", [](TableContent& s) { s.rows[0][0] = std::int32_t{1}; },
          "text expected"},
-        {"short row", [](TableSpec& s) { s.rows[0].pop_back(); }, "2 values for 3 columns"},
-        {"leader on a graphic column", [](TableSpec& s) { s.fields[2].size = 20; }, "not support"},
-        {"long column name", [](TableSpec& s) { s.fields[0].name = std::string(26, 'n'); }, "25"},
+        {"short row", [](TableContent& s) { s.rows[0].pop_back(); }, "2 values for 3 columns"},
+        {"leader on a graphic column", [](TableContent& s) { s.fields[2].size = 20; },
+         "not support"},
+        {"long column name", [](TableContent& s) { s.fields[0].name = std::string(26, 'n'); },
+         "25"},
         {"record wider than a block",
-         [](TableSpec& s) {
+         [](TableContent& s) {
              for (int i = 0; i < 8; ++i)
                  s.fields.push_back({"w" + std::to_string(i), fieldtype::kAlpha, 255, false});
          },
          "block"},
     };
     for (const Case& c : cases) {
-        TableSpec spec = test::smallSpec(1);
-        c.change(spec);
-        const WriteResult w = writeTable(spec);
+        TableContent content = test::smallTable(1);
+        c.change(content);
+        const WriteResult w = writeTable(content);
         EXPECT_FALSE(w.ok()) << c.what;
         EXPECT_NE(w.error.find(c.message), std::string::npos) << c.what << ": " << w.error;
     }
@@ -265,9 +267,9 @@ TEST(ParadoxCodePages, DecodeWithTheTablesCodePage)
     EXPECT_FALSE(lossless);
 
     // The reader decodes with the code page the header names, whatever wrote the bytes.
-    TableSpec spec = test::smallSpec(1);
-    spec.rows[0][0] = std::string("\xC3\xA9"); // é, stored as 0xE9
-    std::string db = written(spec).db;
+    TableContent content = test::smallTable(1);
+    content.rows[0][0] = std::string("\xC3\xA9"); // é, stored as 0xE9
+    std::string db = written(content).db;
     put16le(db, 0x6A, 850);
     EXPECT_EQ(readTable(db, std::nullopt).table.rows[0][0], Value{std::string("\xC3\x9A")});
     put16le(db, 0x6A, 1250);

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using paradox::Row;
-using paradox::TableSpec;
+using paradox::TableContent;
 
 std::set<std::string> tree(const fs::path& root)
 {
@@ -38,7 +38,7 @@ public:
     }
 
     // The sample program's table, for cases to damage before it is written.
-    TableSpec spec()
+    TableContent content()
     {
         ProgramTableInput input;
         input.Bright = 33;
@@ -50,12 +50,12 @@ public:
                                          ? *readWholeFile(item.dirtext, 1u << 20, &error)
                                          : test::makeBmp4(1, 1, 0));
         }
-        ProgramTableSpecResult r = programTableSpec(source, input, "shop.db");
+        ProgramTableContentResult r = programTableContent(source, input, "shop.db");
         EXPECT_TRUE(r.ok()) << r.error;
-        return r.spec;
+        return r.content;
     }
 
-    void write(const TableSpec& s)
+    void write(const TableContent& s)
     {
         const paradox::WriteResult w = paradox::writeTable(s);
         ASSERT_TRUE(w.ok()) << w.error;
@@ -63,7 +63,7 @@ public:
         test::writeBytes(home / "shop.mb", w.files.mb);
     }
 
-    std::size_t column(const TableSpec& s, const char* name)
+    std::size_t column(const TableContent& s, const char* name)
     {
         for (std::size_t c = 0; c < s.fields.size(); ++c)
             if (s.fields[c].name == name)
@@ -87,16 +87,16 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
     struct Case
     {
         const char* what;
-        std::function<void(ProgramFileHostileTest&, TableSpec&)> damage;
+        std::function<void(ProgramFileHostileTest&, TableContent&)> damage;
         const char* message;
     };
     const std::vector<Case> cases = {
         {"not a table",
-         [](auto& t, TableSpec&) { test::writeBytes(t.file, "index;caption\n0;x\n"); },
+         [](auto& t, TableContent&) { test::writeBytes(t.file, "index;caption\n0;x\n"); },
          "Paradox table"},
-        {"no file", [](auto& t, TableSpec&) { fs::remove(t.file); }, "Cannot read"},
+        {"no file", [](auto& t, TableContent&) { fs::remove(t.file); }, "Cannot read"},
         {"missing column",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              const std::size_t c = t.column(s, "fontsize");
              s.fields.erase(s.fields.begin() + static_cast<long>(c));
              for (Row& r : s.rows)
@@ -105,7 +105,7 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
          },
          "column \"fontsize\" is missing"},
         {"text where numbers belong",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              const std::size_t c = t.column(s, "inmode");
              s.fields[c] = {"inmode", paradox::fieldtype::kAlpha, 4, true};
              for (Row& r : s.rows)
@@ -114,63 +114,63 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
          },
          "\"inmode\" holds another kind"},
         {"index not a number",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows[0][t.column(s, "index")] = std::string("x7");
              t.write(s);
          },
          "index \"x7\""},
         {"type not a number",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows[3][t.column(s, "name")] = std::string("T");
              t.write(s);
          },
          "Item 5: its type \"T\""},
         {"more items than rows",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows[0][t.column(s, "index")] = std::string("9");
              t.write(s);
          },
          "holds only 8 rows"},
         {"more than 40 items",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows[0][t.column(s, "index")] = std::string("45");
              t.write(s);
          },
          "1 to 40"},
         {"no rows",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows.clear();
              t.write(s);
          },
          "no items"},
         {"validity record not hex",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows[7][t.column(s, "date_time")] = std::string(28, 'Z');
              t.write(s);
          },
          "Item 1: its validity record"},
         {"picture not a bitmap",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              s.rows[7][t.column(s, "Picture")] =
                  paradox::Blob{paradox::wrapGraphic("GIF89a and more bytes of it"), {}};
              t.write(s);
          },
          "Item 1: its picture is not a BMP"},
         {"picture past the end of the .MB",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              t.write(s);
              fs::resize_file(t.home / "shop.mb", 4096 + 20);
          },
          "its picture cannot be read"},
         {"no .MB file",
-         [](auto& t, TableSpec& s) {
+         [](auto& t, TableContent& s) {
              t.write(s);
              fs::remove(t.home / "shop.mb");
          },
          ".MB) is missing"},
     };
     for (const Case& c : cases) {
-        TableSpec s = spec();
+        TableContent s = content();
         c.damage(*this, s);
         const std::set<std::string> before = tree(away);
         SignProgram program = current;
@@ -212,7 +212,7 @@ TEST_F(ProgramFileHostileTest, BitmapsStayInTheProgramFolder)
         {std::string("a\x01.bmp"), "Texte.0.bmp"},
     };
     for (const Case& c : cases) {
-        TableSpec s = spec();
+        TableContent s = content();
         s.rows[7][column(s, "dirtext")] = c.dirtext; // item 1, a Texte item
         write(s);
         fs::remove_all(away);
@@ -232,7 +232,7 @@ TEST_F(ProgramFileHostileTest, BitmapsStayInTheProgramFolder)
     }
 
     // Two items naming the same file get one file each.
-    TableSpec s = spec();
+    TableContent s = content();
     s.rows[7][column(s, "dirtext")] = std::string("C:\\a\\same.bmp");
     s.rows[0][column(s, "dirtext")] = std::string("D:\\b\\same.bmp");
     write(s);
@@ -244,7 +244,7 @@ TEST_F(ProgramFileHostileTest, BitmapsStayInTheProgramFolder)
 
 TEST_F(ProgramFileHostileTest, UnwritableProgramFolderChangesNothing)
 {
-    write(spec());
+    write(content());
     SignProgram program = current;
     const ProgramFileResult r =
         openProgramFile(file, dir.path() / "no such folder", program, settings, hooks);

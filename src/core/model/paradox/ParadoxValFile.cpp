@@ -27,10 +27,10 @@ constexpr std::size_t kTableNameSize = 79;
 
 } // namespace
 
-std::string buildValFile(const TableSpec& spec, std::string_view dbHeader)
+std::string buildValFile(const TableContent& content, std::string_view dbHeader)
 {
     std::size_t checks = 0;
-    for (const Field& f : spec.fields)
+    for (const Field& f : content.fields)
         checks += f.required ? 1 : 0;
 
     std::string val(kEntriesAt + checks * kEntrySize, '\0');
@@ -42,8 +42,8 @@ std::string buildValFile(const TableSpec& spec, std::string_view dbHeader)
     bytes::put32le(val, 0x09, static_cast<std::uint32_t>(val.size()));
 
     std::size_t entry = kEntriesAt;
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        if (!spec.fields[i].required)
+    for (std::size_t i = 0; i < content.fields.size(); ++i) {
+        if (!content.fields[i].required)
             continue;
         bytes::put8(val, entry + 0, static_cast<unsigned>(i)); // column index from 0
         bytes::put8(val, entry + 2, 1);                        // required
@@ -51,22 +51,22 @@ std::string buildValFile(const TableSpec& spec, std::string_view dbHeader)
     }
 
     std::string names;
-    for (const Field& f : spec.fields) {
+    for (const Field& f : content.fields) {
         names += f.name;
         names.push_back('\0');
     }
     std::string footer(6, '\0');
-    bytes::put16le(footer, 0, static_cast<unsigned>(spec.fields.size()));
+    bytes::put16le(footer, 0, static_cast<unsigned>(content.fields.size()));
     bytes::put16le(footer, 4, static_cast<unsigned>(kTableNameSize + names.size()));
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+    for (std::size_t i = 0; i < content.fields.size(); ++i) {
         footer.push_back(static_cast<char>((i + 1) & 0xFF));
         footer.push_back(static_cast<char>((i + 1) >> 8));
     }
-    for (const Field& f : spec.fields) {
+    for (const Field& f : content.fields) {
         footer.push_back(static_cast<char>(f.type));
         footer.push_back(static_cast<char>(f.size));
     }
-    std::string tableName = spec.tableName.substr(0, kTableNameSize - 1);
+    std::string tableName = content.tableName.substr(0, kTableNameSize - 1);
     tableName.resize(kTableNameSize, '\0');
     footer += tableName;
     footer += names;

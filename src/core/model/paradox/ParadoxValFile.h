@@ -8,9 +8,9 @@
 
 namespace riveruz::paradox {
 
-// Builds the .VAL file for spec. dbHeader is the table's header as written: the .VAL
+// Builds the .VAL file for content. dbHeader is the table's header as written: the .VAL
 // repeats its change counter and update stamp, and the engine treats a .VAL whose copies
 // differ from the table as belonging to an older version of it.
-std::string buildValFile(const TableSpec& spec, std::string_view dbHeader);
+std::string buildValFile(const TableContent& content, std::string_view dbHeader);
 
 } // namespace riveruz::paradox

@@ -133,14 +133,15 @@ std::string encodeValue(const Field& f, const Value& v, std::size_t row, std::st
     return {};
 }
 
-void writeHeader(const TableSpec& spec, std::size_t recordSize, std::size_t blocks, std::string& db)
+void writeHeader(const TableContent& content, std::size_t recordSize, std::size_t blocks,
+                 std::string& db)
 {
-    const std::size_t n = spec.fields.size();
+    const std::size_t n = content.fields.size();
     bytes::put16le(db, 0x00, static_cast<unsigned>(recordSize));
     bytes::put16le(db, 0x02, kHeaderSize);
     bytes::put8(db, 0x04, 2);                 // table without primary index
     bytes::put8(db, 0x05, kBlockSize / 1024); // block size in KiB
-    bytes::put32le(db, 0x06, static_cast<std::uint32_t>(spec.rows.size()));
+    bytes::put32le(db, 0x06, static_cast<std::uint32_t>(content.rows.size()));
     bytes::put16le(db, 0x0A, static_cast<unsigned>(blocks)); // next block to use
     bytes::put16le(db, 0x0C, static_cast<unsigned>(blocks)); // blocks in use
     bytes::put16le(db, 0x0E, blocks ? 1u : 0u);              // first block
@@ -156,7 +157,7 @@ void writeHeader(const TableSpec& spec, std::size_t recordSize, std::size_t bloc
     bytes::put8(db, 0x56, 0x20);
     bytes::put16le(db, 0x58, 0x0100u | kLevel5);
     bytes::put16le(db, 0x5A, 0x0100u | kLevel5);
-    bytes::put32le(db, 0x60, spec.updateStamp);
+    bytes::put32le(db, 0x60, content.updateStamp);
     bytes::put16le(db, 0x64, static_cast<unsigned>(n + 1)); // next field number
     bytes::put16le(db, 0x6A, kCodePage1252);
     bytes::put16le(db, 0x6C, 0x0101);
@@ -165,14 +166,14 @@ void writeHeader(const TableSpec& spec, std::size_t recordSize, std::size_t bloc
     // Field list: (type, size) per field, room for the engine's name pointers (zero on
     // disk), the table name, the NUL-ended field names, field numbers, sort-order name.
     std::size_t at = kFieldInfoAt;
-    for (const Field& f : spec.fields) {
+    for (const Field& f : content.fields) {
         bytes::put8(db, at++, f.type);
         bytes::put8(db, at++, static_cast<unsigned>(f.size));
     }
     at += 4 + 4 * n;
-    db.replace(at, std::min(spec.tableName.size(), kTableNameSize - 1), spec.tableName);
+    db.replace(at, std::min(content.tableName.size(), kTableNameSize - 1), content.tableName);
     at += kTableNameSize;
-    for (const Field& f : spec.fields) {
+    for (const Field& f : content.fields) {
         db.replace(at, f.name.size(), f.name);
         at += f.name.size() + 1;
     }
@@ -187,16 +188,16 @@ void writeHeader(const TableSpec& spec, std::size_t recordSize, std::size_t bloc
 
 } // namespace
 
-WriteResult writeTable(const TableSpec& spec)
+WriteResult writeTable(const TableContent& content)
 {
     WriteResult result;
     std::size_t recordSize = 0;
-    result.error = checkFields(spec.fields, recordSize);
+    result.error = checkFields(content.fields, recordSize);
     if (!result.error.empty())
         return result;
 
     bool hasBlob = false;
-    for (const Field& f : spec.fields)
+    for (const Field& f : content.fields)
         hasBlob = hasBlob || f.type == fieldtype::kGraphic;
     std::string mb;
     if (hasBlob) {
@@ -206,19 +207,19 @@ WriteResult writeTable(const TableSpec& spec)
     }
 
     const std::size_t perBlock = (kBlockSize - kBlockHeaderSize) / recordSize;
-    const std::size_t blocks = (spec.rows.size() + perBlock - 1) / perBlock;
+    const std::size_t blocks = (content.rows.size() + perBlock - 1) / perBlock;
     if (blocks > 0xFFFF)
         return WriteResult{{}, "The table would need more blocks than a Paradox table holds."};
     std::string db(kHeaderSize + blocks * kBlockSize, '\0');
-    writeHeader(spec, recordSize, blocks, db);
+    writeHeader(content, recordSize, blocks, db);
 
-    for (std::size_t r = 0; r < spec.rows.size(); ++r) {
-        const Row& row = spec.rows[r];
-        if (row.size() != spec.fields.size())
+    for (std::size_t r = 0; r < content.rows.size(); ++r) {
+        const Row& row = content.rows[r];
+        if (row.size() != content.fields.size())
             return WriteResult{{},
                                "Row " + std::to_string(r + 1) + " has " +
                                    std::to_string(row.size()) + " values for " +
-                                   std::to_string(spec.fields.size()) + " columns."};
+                                   std::to_string(content.fields.size()) + " columns."};
         const std::size_t block = r / perBlock; // from 0
         const std::size_t slot = r % perBlock;
         const std::size_t blockStart = kHeaderSize + block * kBlockSize;
@@ -231,21 +232,21 @@ WriteResult writeTable(const TableSpec& spec)
         // Offset of the last record in the block, so far.
         bytes::put16le(db, blockStart + 4, static_cast<unsigned>(slot * recordSize));
         std::size_t at = blockStart + kBlockHeaderSize + slot * recordSize;
-        for (std::size_t c = 0; c < spec.fields.size(); ++c) {
-            std::string why = encodeValue(spec.fields[c], row[c], r, db, at, mb);
+        for (std::size_t c = 0; c < content.fields.size(); ++c) {
+            std::string why = encodeValue(content.fields[c], row[c], r, db, at, mb);
             if (!why.empty())
                 return WriteResult{{}, why};
-            at += static_cast<std::size_t>(spec.fields[c].size);
+            at += static_cast<std::size_t>(content.fields[c].size);
         }
     }
 
     result.files.db = std::move(db);
     result.files.mb = std::move(mb);
     bool anyRequired = false;
-    for (const Field& f : spec.fields)
+    for (const Field& f : content.fields)
         anyRequired = anyRequired || f.required;
     if (anyRequired)
-        result.files.val = buildValFile(spec, result.files.db);
+        result.files.val = buildValFile(content, result.files.db);
     return result;
 }
 

@@ -17,7 +17,7 @@
 
 namespace riveruz::paradox {
 
-struct TableSpec
+struct TableContent
 {
     std::string tableName;         // file name recorded in the header, e.g. "PROGRAM.db"
     std::vector<Field> fields;     // alpha (1..255), long integer (4), graphic (10)
@@ -43,6 +43,6 @@ struct WriteResult
 // Builds the bytes of the table's files. Alpha values are UTF-8 and stored as Windows-1252
 // (characters outside it become "?"); a value that does not fit its column, or a blank value
 // in a required column, is an error, never a silent truncation.
-WriteResult writeTable(const TableSpec& spec);
+WriteResult writeTable(const TableContent& content);
 
 } // namespace riveruz::paradox
