@@ -71,7 +71,8 @@ inline std::int32_t longField(std::string_view b, std::size_t at)
 
 inline std::int32_t shortField(std::string_view b, std::size_t at)
 {
-    const auto v = static_cast<std::uint16_t>(((u8(b, at) << 8) | u8(b, at + 1)) ^ 0x8000u);
+    const unsigned bigEndian = (unsigned{u8(b, at)} << 8) | u8(b, at + 1);
+    const auto v = static_cast<std::uint16_t>(bigEndian ^ 0x8000u);
     return static_cast<std::int16_t>(v);
 }
 
