@@ -263,7 +263,8 @@ TEST(ParadoxCodePages, DecodeWithTheTablesCodePage)
     bool lossless = true;
     EXPECT_EQ(encodeCp1252("\xC3\xA9\xE2\x82\xAC\xC2\x81", &lossless), "\xE9\x80\x81");
     EXPECT_TRUE(lossless);
-    EXPECT_EQ(encodeCp1252("a\xE2\x86\x92z\xC3", &lossless), "a?z?"); // arrow, cut sequence
+    // The arrow has no byte; a stray byte of a cut sequence reads as its 1252 character.
+    EXPECT_EQ(encodeCp1252("a\xE2\x86\x92z\xC3", &lossless), "a?z\xC3");
     EXPECT_FALSE(lossless);
 
     // The reader decodes with the code page the header names, whatever wrote the bytes.

@@ -1,4 +1,5 @@
 // Text of Paradox alpha fields: bytes in the table's code page on disk, UTF-8 in memory.
+// The tables themselves live in core/model/CodePage; this is the Paradox reader's view of them.
 #pragma once
 
 #include <string>
