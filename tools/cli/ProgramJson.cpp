@@ -252,7 +252,7 @@ ProgramFromJson programFromJson(const json& doc)
             result.error = where + "field \"itemtype\" is missing";
             return result;
         }
-        r.integer("itemtype", type, 0, 0, {});
+        r.integer("itemtype", type, 0, 255);
         if (r.error().empty() && !validItemType(type)) {
             r.fail("itemtype", "must be 1..36 (animation), 37..42 or 46 (got " + std::to_string(type) + ")");
         }

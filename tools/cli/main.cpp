@@ -7,6 +7,7 @@
 
 #include "CliContext.h"
 #include "ConfigCommands.h"
+#include "ProgramCommands.h"
 #include "RenderCommand.h"
 #include "SignCommands.h"
 #include "platform/HostProgramFolder.h"
@@ -44,10 +45,11 @@ int main(int argc, char** argv)
     auto context = [&]() -> CliContext& {
         if (!ctx)
             ctx = std::make_unique<CliContext>(folder.empty() ? hostProgramFolder()
-                                                              : ProgramFolder::at(folder));
+                                                              : ProgramFolder::at(std::filesystem::absolute(folder).lexically_normal()));
         return *ctx;
     };
     std::function<int()> action;
+    addProgramCommands(app, context, action);
     addSignCommands(app, context, action);
     addConfigCommands(app, context, action);
     addRenderCommand(app, context, action);

@@ -110,10 +110,15 @@ void removeStaleCompanions(const fs::path& db, const std::set<fs::path>& written
 {
     std::error_code ec;
     const fs::path folder = db.has_parent_path() ? db.parent_path() : fs::path(".");
+    // Compared by file name: the listing spells paths differently from the caller ("./x.mb").
+    std::set<fs::path> writtenNames;
+    for (const fs::path& w : written)
+        writtenNames.insert(w.filename());
     std::vector<fs::path> stale;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const fs::path& p = entry.path();
-        if (p.stem() == db.stem() && !written.count(p) && isStaleCompanion(p.extension().string()))
+        if (p.stem() == db.stem() && !writtenNames.count(p.filename()) &&
+            isStaleCompanion(p.extension().string()))
             stale.push_back(p);
     }
     for (const fs::path& p : stale) {

@@ -207,6 +207,17 @@ TEST_F(ProgramFileTest, SavingReplacesTheWholeTableAndItsCompanions)
     EXPECT_EQ(names, (std::set<std::string>{"shop.db", "shop.mb", "shop.val", "shop.xls",
                                             "shop.txt", "other.PX", "shopping.X02"}));
 
+    // A table named relative to the current folder keeps its freshly written companions.
+    const fs::path before = fs::current_path();
+    fs::current_path(data);
+    ASSERT_TRUE(saveProgramFile("relative.db", program, home, settings).ok());
+    fs::current_path(before);
+    EXPECT_TRUE(fs::exists(data / "relative.mb"));
+    EXPECT_TRUE(fs::exists(data / "relative.val"));
+    EXPECT_TRUE(readProgramFile(data / "relative.db").ok());
+    for (const char* name : {"relative.db", "relative.mb", "relative.val"})
+        fs::remove(data / name);
+
     // An upper-case table name gets upper-case companions.
     ASSERT_TRUE(saveProgramFile(data / "BIG.DB", program, home, settings).ok());
     EXPECT_TRUE(fs::exists(data / "BIG.MB"));
