@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target riveruz riveruz-sign riveruz-cli
-exec ./build/release/src/app/riveruz "$@"
+exec ./build/release/bin/riveruz "$@"

@@ -1,7 +1,34 @@
+// The editor: finds the program folder, reads the start-up settings, creates the main window
+// and runs the event loop.
 #include <QApplication>
+#include <QCoreApplication>
+
+#include "core/editor/SessionSettings.h"
+#include "gui/Ttpform.h"
+#include "platform/HostDeviceTable.h"
+#include "platform/HostProgramFolder.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName("riveruz");
+
+    const riveruz::ProgramFolder folder = riveruz::hostProgramFolder();
+    folder.ensureExists();
+    const riveruz::Settings settings(folder.settingsFile());
+    riveruz::EditorSession session;
+    session.programFolder = folder.folder();
+    riveruz::loadSessionSettings(session, settings);
+    riveruz::registerSignFont(folder);
+
+    riveruz::MainWindowServices services;
+    services.knownTargets = [&settings](std::string* error) {
+        return riveruz::knownTargets(settings, error);
+    };
+    services.discoverPort = [&session, &settings] {
+        session.port = riveruz::discoverHostPort(session.port, settings);
+    };
+    riveruz::Ttpform window(session, services);
+    window.show();
+    return app.exec();
 }

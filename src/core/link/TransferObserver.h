@@ -24,6 +24,8 @@ public:
     virtual void unknownAnswerError() = 0;
     // The OK button of the status window may be enabled.
     virtual void okEnabled() {}
+    // A send sequence moves on to the next target sign.
+    virtual void targetStarted(const std::string& /*address*/, const std::string& /*name*/) {}
 };
 
 // An observer that ignores everything, for callers that only want the outcome.

@@ -1,5 +1,11 @@
 // A sign program: the fixed table of 51 item slots holding at most 40 items, and the
 // program-wide values saved with it.
+//
+// Slots 0 .. count-1 hold the items, in program order. The last of them may be pending:
+// made by a type button but not yet confirmed. A pending item is edited like any other,
+// but the visible program list, the upload and the check boxes the user ticks cover only
+// the committed items 0 .. committedCount()-1. The lists the window shows are views of
+// this table: captions and check boxes live in the slots and nowhere else.
 #pragma once
 
 #include <array>
@@ -21,9 +27,14 @@ struct SignProgram
     std::string TimeSect; // working-hours snapshot (119 characters)
     int Bright = 0;       // brightauto * 16 + bright
     std::uint8_t Ctimeflag = 1; // program-wide non-stop choice of the validity dialog
+    bool pending = false;       // slot count-1 holds an item not yet confirmed
 
     ProgramItem& item(int i) { return slots.at(static_cast<std::size_t>(i)); }
     const ProgramItem& item(int i) const { return slots.at(static_cast<std::size_t>(i)); }
+
+    // Items of the visible program list (the pending item excluded).
+    int committedCount() const { return pending && count > 0 ? count - 1 : count; }
+    bool isFull() const { return count >= kMaxItems; }
 };
 
 } // namespace riveruz

@@ -1,0 +1,94 @@
+// The work done on every keystroke in a Texte item's editor: RenderTextItem measuring and
+// drawing a 60-character text at 16 pt with Qt, and writing both bitmaps (the 4-bit
+// Texte bitmap and its 24-bit "_12.bmp" companion) into a temporary folder. A second
+// benchmark encodes both bitmaps without writing them, to tell the drawing from the disk
+// (each write ends in an fdatasync and a rename).
+#include "core/upload/TextItemRendering.h"
+#include "platform/QtPictureIo.h"
+#include "platform/QtTextRasterizer.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace riveruz;
+
+namespace {
+
+// Encodes the bitmap as the real writer does, and keeps it in memory.
+class EncodeOnlyPictureIo : public PictureIo
+{
+public:
+    std::optional<DotImage> load(const std::filesystem::path&, std::string*) override
+    {
+        return std::nullopt;
+    }
+    bool save(const DotImage& image, const std::filesystem::path&, BmpDepth depth,
+              std::string* error) override
+    {
+        return !QtPictureIo::encodeBmp(image, depth, error).isEmpty();
+    }
+};
+
+void renderLoop(benchmark::State& state, PictureIo& pictures, const std::filesystem::path& folder)
+{
+    SignProgram program;
+    ProgramItem& item = program.item(0);
+    program.count = 1;
+    item.itemtype = itemtype::kTexte;
+    item.fontsize = 16;
+    item.fontcode = 0x90;
+    item.dirtext = (folder / "Texte.0.bmp").string();
+    // 60 characters, about 560 dots at 16 pt: under the 720-dot limit, so nothing is cut.
+    const std::string texts[2] = {"Soldes d'hiver: -30% sur tout le magasin, jusqu'au 31 janvie",
+                                  "Soldes d'hiver: -30% sur tout le magasin, jusqu'au 31 janvir"};
+    QtTextRasterizer rasterizer;
+    const SignGeometry geometry{10, 16};
+    int n = 0;
+    for (auto _ : state) {
+        item.text = texts[n++ % 2];
+        const TextRenderResult result = RenderTextItem(program, 0, geometry, rasterizer, pictures);
+        if (!result.ok() || result.textChanged) {
+            state.SkipWithError("the text was cut or a bitmap was not written");
+            break;
+        }
+    }
+}
+
+void BM_RenderTextItem60CharsAt16pt(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("riveruz-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    QtPictureIo pictures;
+    renderLoop(state, pictures, folder);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RenderTextItem60CharsAt16pt)->Unit(benchmark::kMillisecond);
+
+void BM_RenderTextItem60CharsAt16ptNoDisk(benchmark::State& state)
+{
+    EncodeOnlyPictureIo pictures;
+    renderLoop(state, pictures, "/nowhere");
+}
+BENCHMARK(BM_RenderTextItem60CharsAt16ptNoDisk)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const FaceCheck face = checkArialFace();
+    if (!face.ok) {
+        fprintf(stderr, "%s\n", face.message.c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

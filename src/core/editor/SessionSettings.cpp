@@ -1,0 +1,61 @@
+#include "core/editor/SessionSettings.h"
+
+#include "core/model/KnownSigns.h"
+
+namespace riveruz {
+
+void loadSessionSettings(EditorSession& session, const Settings& settings)
+{
+    const StartupSettings startup = runStartupSettings(settings);
+    session.port.portNumber = startup.commport;
+    session.hardware.StyleHeight = startup.height;
+    session.hardware.StyleIndex = startup.height2;
+    const ProfileDocument doc = settings.load();
+    session.hardware.SignLength = settingInt(doc, settingkeys::length);
+    session.hardware.Outline = settingInt(doc, settingkeys::outline);
+}
+
+TargetList knownTargets(const Settings& settings, std::string* error)
+{
+    KnownSignsRead read = readKnownSigns(settings.load());
+    if (read.signs.empty() && error) {
+        *error = "No sign is known yet: add each sign's 10-character address to section [signs] "
+                 "of " + settings.file().string() + " (count=1, address1=..., height1=0 or 1).";
+        for (const std::string& p : read.problems)
+            *error += " " + p;
+    }
+    return read.signs;
+}
+
+BrightnessSetting storedBrightness(const Settings& settings)
+{
+    const ProfileDocument doc = settings.load();
+    return {settingInt(doc, settingkeys::brightAuto), settingInt(doc, settingkeys::brightLevel)};
+}
+
+void storeBrightness(const Settings& settings, const BrightnessSetting& value)
+{
+    settings.writeInt(settingkeys::kBright, settingkeys::brightAuto.key, value.brightauto);
+    if (value.brightauto == 2)
+        settings.writeInt(settingkeys::kBright, settingkeys::brightLevel.key, value.bright);
+}
+
+WeekSchedule storedWeekSchedule(const Settings& settings)
+{
+    const ProfileDocument doc = settings.load();
+    return loadWeekSchedule([&doc](const std::string& key, const std::string& def) {
+        return settingText(doc, settingkeys::kTime, key, def);
+    });
+}
+
+void storeWeekScheduleSettings(const Settings& settings, const WeekSchedule& schedule)
+{
+    settings.update([&schedule](ProfileDocument& doc) {
+        storeWeekSchedule(schedule, [&doc](const std::string& key, const std::string& value) {
+            doc.set(settingkeys::kTime, key, value);
+        });
+        return true;
+    });
+}
+
+} // namespace riveruz

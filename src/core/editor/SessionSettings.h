@@ -1,0 +1,31 @@
+// What the editor and the command-line companion take from the settings file for their
+// session and for a send: the port and hardware values, the known signs, the brightness
+// level and the working hours as they are stored.
+#pragma once
+
+#include <string>
+
+#include "core/device/Brightness.h"
+#include "core/device/WorkingHours.h"
+#include "core/editor/EditorSession.h"
+#include "core/model/Settings.h"
+#include "core/upload/TargetSign.h"
+
+namespace riveruz {
+
+// Start-up: reads commport, height and height2 (and records font and Aministrator), then
+// the sign length and the Outline value.
+void loadSessionSettings(EditorSession& session, const Settings& settings);
+
+// The known signs. With none usable, an empty list and *error says what to do.
+TargetList knownTargets(const Settings& settings, std::string* error);
+
+BrightnessSetting storedBrightness(const Settings& settings);
+// Writes brightauto (and bright for a manual level), as confirming the level dialog does.
+void storeBrightness(const Settings& settings, const BrightnessSetting& value);
+
+WeekSchedule storedWeekSchedule(const Settings& settings);
+// Writes the 56 fields and the 7 flags in one rewrite of the file.
+void storeWeekScheduleSettings(const Settings& settings, const WeekSchedule& schedule);
+
+} // namespace riveruz

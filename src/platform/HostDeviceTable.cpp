@@ -1,0 +1,12 @@
+#include "platform/HostDeviceTable.h"
+
+namespace riveruz {
+
+PortSettings discoverHostPort(const PortSettings& current, const Settings& settings)
+{
+    if (current.manualPort)
+        return current;
+    return discoverPort(current, readHostDeviceTable(), settings);
+}
+
+} // namespace riveruz

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/device/Brightness.h"
+#include "core/device/CommandRecords.h"
+#include "core/link/Bytes.h"
+
+namespace riveruz {
+namespace {
+
+TEST(Brightness, IndexPackingAndLevelCommand)
+{
+    struct Case
+    {
+        BrightnessSetting s;
+        int index;
+        int packed;
+        const char* command;
+    };
+    const Case cases[] = {
+        {{1, 1}, 0, 17, "DC 30 FF 27"},
+        {{1, 3}, 0, 19, "DC 30 FF 27"},
+        {{2, 2}, 2, 34, "DC 32 FF 27"},
+        {{2, 3}, 3, 35, "DC 33 FF 27"},
+        {{2, 1}, 1, 33, "DC 31 FF 27"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(brightnessLevelIndex(c.s), c.index);
+        EXPECT_EQ(packBright(c.s), c.packed);
+        EXPECT_EQ(unpackBright(c.packed), c.s);
+        EXPECT_EQ(toSpacedHex(levelCommandText(c.index)), c.command);
+    }
+}
+
+TEST(Brightness, ModeDialogStoreAfterLevelButtons)
+{
+    BrightnessModeState state;
+    state.load({1, 3});
+    pressLevelButton(state, 3); // btn10 "Forte"
+    auto stored = state.store();
+    EXPECT_TRUE(stored.writeBrightauto && stored.writeBright);
+    EXPECT_EQ(stored.brightauto, 2);
+    EXPECT_EQ(stored.bright, 3);
+
+    pressLevelButton(state, 0); // btn7: automatic; bright keeps its last level
+    stored = state.store();
+    EXPECT_TRUE(stored.writeBrightauto);
+    EXPECT_EQ(stored.brightauto, 1);
+    EXPECT_FALSE(stored.writeBright);
+
+    state.load({2, 7}); // a manual mode with no valid level turns no level on
+    EXPECT_TRUE(state.manual);
+    EXPECT_EQ(state.level, (std::array<bool, 3>{}));
+    EXPECT_FALSE(state.store().writeBrightauto);
+}
+
+TEST(Brightness, SelectedButtonRule)
+{
+    EXPECT_EQ(selectedLevelButtons(2), (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_EQ(selectedLevelButtons(4), (std::array<bool, 4>{}));
+    EXPECT_EQ(selectedLevelButtons(-1), (std::array<bool, 4>{}));
+}
+
+TEST(DisplayStyle, PayloadAndHeights)
+{
+    EXPECT_EQ(toSpacedHex(displayStylePayload("ABCDEFGHIJ", 5)),
+              "FF 00 41 42 43 44 45 46 47 48 49 4A D0 16 04");
+    EXPECT_EQ(displayStyle(6).height, 12);
+    EXPECT_EQ(displayStyle(6).code2, 0x03);
+    EXPECT_EQ(displayStyle(2).code1, 0x16);
+}
+
+} // namespace
+} // namespace riveruz

@@ -1,0 +1,48 @@
+// What every command of riveruz-cli shares: the program folder and its settings file, the
+// message texts, and the rules for choosing the port and the target signs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/i18n/MessageTexts.h"
+#include "core/model/ProgramFolder.h"
+#include "core/model/Settings.h"
+#include "core/upload/TargetSign.h"
+
+namespace riveruz::cli {
+
+enum ExitCode { kExitOk = 0, kExitSignFailed = 1, kExitBadInput = 2 };
+
+// An error for the user: one sentence, and the exit status it ends with.
+struct CliError
+{
+    std::string message;
+    int exitCode = kExitBadInput;
+};
+
+class CliContext
+{
+public:
+    explicit CliContext(ProgramFolder folder);
+
+    const ProgramFolder& folder() const { return m_folder; }
+    const Settings& settings() const { return m_settings; }
+    const MessageTexts& messages() const { return m_messages; }
+
+    // --target ADDR[:FLAG] values, or the known signs when there are none.
+    std::optional<TargetList> targets(const std::vector<std::string>& specs, CliError* error) const;
+    // --port DEVICE, or the port of the settings with port discovery.
+    std::string portDevice(const std::string& port) const;
+
+private:
+    ProgramFolder m_folder;
+    Settings m_settings;
+    MessageTexts m_messages;
+};
+
+// "ADDRESS" or "ADDRESS:FLAG" with FLAG 0 or 1 (default 0).
+std::optional<TargetSign> parseTargetSpec(const std::string& spec, std::string* error);
+
+} // namespace riveruz::cli

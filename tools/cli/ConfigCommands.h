@@ -1,0 +1,15 @@
+// config get / config set: the settings file (or another file of the same format, such as a
+// language file) with the profile semantics the editor uses.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+
+#include "CliContext.h"
+
+namespace riveruz::cli {
+
+void addConfigCommands(CLI::App& app, std::function<CliContext&()> context,
+                       std::function<int()>& action);
+
+} // namespace riveruz::cli

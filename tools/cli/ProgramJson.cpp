@@ -1,0 +1,306 @@
+#include "ProgramJson.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/model/ItemCaption.h"
+#include "core/model/ItemDefaults.h"
+#include "core/model/ItemFields.h"
+#include "core/model/ItemTypeChooser.h"
+#include "core/model/Utf8Limit.h"
+
+namespace riveruz::cli {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+std::string dateTimeToHex(const DateTimeBytes& bytes)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 0x0F]);
+    }
+    return out;
+}
+
+std::optional<DateTimeBytes> dateTimeFromHex(const std::string& hex)
+{
+    if (hex.size() != 2 * kDateTimeBytes)
+        return std::nullopt;
+    DateTimeBytes out{};
+    for (std::size_t i = 0; i < kDateTimeBytes; ++i) {
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const char c = hex[2 * i + k];
+            unsigned d;
+            if (c >= '0' && c <= '9')
+                d = static_cast<unsigned>(c - '0');
+            else if (c >= 'A' && c <= 'F')
+                d = static_cast<unsigned>(c - 'A' + 10);
+            else if (c >= 'a' && c <= 'f')
+                d = static_cast<unsigned>(c - 'a' + 10);
+            else
+                return std::nullopt;
+            v = v * 16 + d;
+        }
+        out[i] = static_cast<std::uint8_t>(v);
+    }
+    return out;
+}
+
+ordered_json programToJson(const SignProgram& p)
+{
+    ordered_json doc;
+    doc["TimeSect"] = p.TimeSect;
+    doc["Bright"] = p.Bright;
+    doc["Ctimeflag"] = p.Ctimeflag;
+    ordered_json items = ordered_json::array();
+    for (int i = 0; i < p.committedCount(); ++i) {
+        const ProgramItem& it = p.item(i);
+        ordered_json j;
+        j["caption"] = it.caption;
+        j["text"] = it.text;
+        j["dirtext"] = it.dirtext;
+        j["inmode"] = it.inmode;
+        j["outmode"] = it.outmode;
+        j["inspeed"] = it.inspeed;
+        j["stoptime"] = it.stoptime;
+        j["outspeed"] = it.outspeed;
+        j["active"] = it.active;
+        j["itemtype"] = it.itemtype;
+        j["showlab"] = it.showlab;
+        j["fontsize"] = it.fontsize;
+        j["fontbold"] = it.fontbold;
+        j["fontitalic"] = it.fontitalic;
+        j["fontunderline"] = it.fontunderline;
+        j["Font5x7"] = it.Font5x7;
+        j["staticflag"] = it.staticflag;
+        j["fontcode"] = it.fontcode;
+        j["flag"] = it.flag;
+        j["date_time"] = dateTimeToHex(it.date_time);
+        j["dates"] = it.dates;
+        j["datee"] = it.datee;
+        items.push_back(std::move(j));
+    }
+    doc["items"] = std::move(items);
+    return doc;
+}
+
+namespace {
+
+// Reads the fields of one JSON object with checks; the first problem wins.
+class FieldReader
+{
+public:
+    FieldReader(const json& obj, std::string where) : m_obj(obj), m_where(std::move(where)) {}
+
+    const std::string& error() const { return m_error; }
+    bool has(const char* name) const { return m_obj.contains(name); }
+
+    // An integer field within [lo, hi], or one of `allowed` when that is not empty.
+    template <typename T>
+    void integer(const char* name, T& out, long lo, long hi, std::set<long> allowed = {})
+    {
+        if (!m_error.empty() || !m_obj.contains(name))
+            return;
+        const json& v = m_obj[name];
+        if (!v.is_number_integer()) {
+            fail(name, "must be a whole number");
+            return;
+        }
+        const long n = v.get<long>();
+        if (!allowed.empty() ? allowed.count(n) == 0 : (n < lo || n > hi)) {
+            std::string want;
+            if (!allowed.empty()) {
+                want = "one of";
+                for (long a : allowed)
+                    want += (want == "one of" ? " " : ", ") + std::to_string(a);
+            } else {
+                want = "between " + std::to_string(lo) + " and " + std::to_string(hi);
+            }
+            fail(name, "must be " + want + " (got " + std::to_string(n) + ")");
+            return;
+        }
+        out = static_cast<T>(n);
+    }
+
+    void boolean(const char* name, bool& out)
+    {
+        if (!m_error.empty() || !m_obj.contains(name))
+            return;
+        const json& v = m_obj[name];
+        if (!v.is_boolean()) {
+            fail(name, "must be true or false");
+            return;
+        }
+        out = v.get<bool>();
+    }
+
+    void text(const char* name, std::string& out, std::size_t width)
+    {
+        if (!m_error.empty() || !m_obj.contains(name))
+            return;
+        const json& v = m_obj[name];
+        if (!v.is_string()) {
+            fail(name, "must be a text");
+            return;
+        }
+        const std::string s = v.get<std::string>();
+        if (utf8Length(s) > width) {
+            fail(name, "is longer than " + std::to_string(width) + " characters");
+            return;
+        }
+        out = s;
+    }
+
+    void fail(const char* name, const std::string& why)
+    {
+        if (m_error.empty())
+            m_error = m_where + "field \"" + name + "\" " + why;
+    }
+
+private:
+    const json& m_obj;
+    std::string m_where;
+    std::string m_error;
+};
+
+bool validItemType(long t)
+{
+    return (t >= itemtype::kAnimationFirst && t <= itemtype::kPicture) || t == itemtype::kText2;
+}
+
+std::string defaultLabel(const ProgramItem& item, int index)
+{
+    switch (item.itemtype) {
+    case itemtype::kTexte:
+        return "Texte." + std::to_string(index);
+    case itemtype::kText2:
+        return "Text2." + std::to_string(index);
+    case itemtype::kDate:
+        return ItemTypeChooser::builtInTypeEntries()[chooser::kDate];
+    case itemtype::kHeure:
+        return ItemTypeChooser::builtInTypeEntries()[chooser::kHeure];
+    case itemtype::kTemperature:
+        return ItemTypeChooser::builtInTypeEntries()[chooser::kTemperature];
+    case itemtype::kPicture:
+        return ItemTypeChooser::builtInTypeEntries()[chooser::kPicture];
+    case itemtype::kPlainText:
+        return "Text";
+    default:
+        return item.text.empty() ? "Animination " + std::to_string(item.itemtype) : item.text;
+    }
+}
+
+std::string defaultText(const ProgramItem& item)
+{
+    switch (item.itemtype) {
+    case itemtype::kDate:
+        return kDateSample;
+    case itemtype::kHeure:
+        return kHeureSample;
+    case itemtype::kTemperature:
+        return kTemperatureSample;
+    case itemtype::kPicture:
+        return item.dirtext;
+    default:
+        return itemtype::isAnimation(item.itemtype) ? "Animination " + std::to_string(item.itemtype)
+                                                    : std::string();
+    }
+}
+
+} // namespace
+
+ProgramFromJson programFromJson(const json& doc)
+{
+    ProgramFromJson result;
+    if (!doc.is_object()) {
+        result.error = "the program must be a JSON object with an \"items\" list";
+        return result;
+    }
+    SignProgram program;
+    FieldReader top(doc, "");
+    top.text("TimeSect", program.TimeSect, 200);
+    top.integer("Bright", program.Bright, 0, 255);
+    top.integer("Ctimeflag", program.Ctimeflag, 0, 1);
+    if (!top.error().empty()) {
+        result.error = top.error();
+        return result;
+    }
+    if (!doc.contains("items") || !doc["items"].is_array()) {
+        result.error = "field \"items\" must be a list of items";
+        return result;
+    }
+    const json& items = doc["items"];
+    if (items.size() > static_cast<std::size_t>(kMaxItems)) {
+        result.error = "a program holds at most " + std::to_string(kMaxItems) + " items (got " +
+                       std::to_string(items.size()) + ")";
+        return result;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const json& obj = items[i];
+        const std::string where = "item " + std::to_string(i + 1) + ": ";
+        if (!obj.is_object()) {
+            result.error = where + "must be a JSON object";
+            return result;
+        }
+        FieldReader r(obj, where);
+        long type = 0;
+        if (!r.has("itemtype")) {
+            result.error = where + "field \"itemtype\" is missing";
+            return result;
+        }
+        r.integer("itemtype", type, 0, 255);
+        if (r.error().empty() && !validItemType(type)) {
+            r.fail("itemtype", "must be 1..36 (animation), 37..42 or 46 (got " + std::to_string(type) + ")");
+        }
+        ProgramItem it = itemWithDefaults(static_cast<std::uint8_t>(type));
+        r.text("caption", it.caption, kCaptionWidth);
+        r.text("text", it.text, kTextWidth);
+        r.text("dirtext", it.dirtext, kDirtextWidth);
+        r.integer("inmode", it.inmode, 0, 255);
+        r.integer("outmode", it.outmode, 0, 255);
+        r.integer("inspeed", it.inspeed, 0, 0, {1, 2, 3, 5, 7});
+        r.integer("stoptime", it.stoptime, 0, 0, {1, 3, 5, 7, 9});
+        r.integer("outspeed", it.outspeed, 0, 0, {1, 5});
+        r.boolean("active", it.active);
+        r.integer("showlab", it.showlab, 0, 255);
+        r.integer("fontsize", it.fontsize, 0, 0, {0, 8, 9, 10, 12, 16});
+        r.integer("fontbold", it.fontbold, 0, 1);
+        r.integer("fontitalic", it.fontitalic, 0, 1);
+        r.integer("fontunderline", it.fontunderline, 0, 1);
+        r.integer("Font5x7", it.Font5x7, 0, 1);
+        r.integer("staticflag", it.staticflag, 0, 1);
+        r.integer("fontcode", it.fontcode, 0, 255);
+        r.integer("flag", it.flag, 0, 1);
+        if (r.error().empty() && obj.contains("date_time")) {
+            const json& v = obj["date_time"];
+            auto bytes = v.is_string() ? dateTimeFromHex(v.get<std::string>()) : std::nullopt;
+            if (!bytes)
+                r.fail("date_time", "must be 28 hexadecimal digits");
+            else
+                it.date_time = *bytes;
+        }
+        r.text("dates", it.dates, kDateTextWidth);
+        r.text("datee", it.datee, kDateTextWidth);
+        if (!r.error().empty()) {
+            result.error = r.error();
+            return result;
+        }
+        if (!obj.contains("text"))
+            it.text = defaultText(it);
+        if (!obj.contains("fontcode"))
+            it.fontcode = fontcodeFromFontsize(it.itemtype, it.fontsize, it.fontcode);
+        if (!obj.contains("caption"))
+            it.caption = buildCaption("", static_cast<int>(i) + 1, defaultLabel(it, static_cast<int>(i)));
+        rebuildTanswer(it);
+        program.slots[i] = std::move(it);
+        program.count = static_cast<int>(i) + 1;
+    }
+    result.program = std::move(program);
+    return result;
+}
+
+} // namespace riveruz::cli
