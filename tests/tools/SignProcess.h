@@ -2,6 +2,7 @@
 // private runtime folder, logging to a file the test reads back.
 #pragma once
 
+#include "core/link/SignRegistry.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace riveruz::test {
@@ -50,9 +52,15 @@ public:
     QProcess& process() { return m_process; }
     std::filesystem::path runtimeDir() const { return m_dir / "run"; }
     std::filesystem::path logFile() const { return m_dir / "log.jsonl"; }
-    std::filesystem::path registrationFile() const
+    // Whether the sign's device is registered for port discovery under its process id.
+    bool isRegistered() const
     {
-        return runtimeDir() / "riveruz" / "signs" / (std::to_string(m_pid) + ".sign");
+        const SignRegistry registry(SignRegistry::directoryFor(
+            runtimeDir().string(), static_cast<unsigned long>(::getuid())));
+        for (const RegisteredSign& r : registry.list())
+            if (r.devicePath == m_device && r.processId == m_pid)
+                return true;
+        return false;
     }
 
     // The log lines written so far.

@@ -1,131 +1,64 @@
-// Item records as the editor sends them, for the virtual sign's tests: built here from the
-// shared layout (core/upload/ItemRecordLayout.h) until the editor's own record builder is
-// in place, at which point the tests should take their records from it instead.
+// Item records from the editor's own builder, for the virtual sign's tests.
 #pragma once
 
 #include "core/link/Bytes.h"
 #include "core/link/WireConstants.h"
-#include "core/model/ProgramItem.h"
-#include "core/upload/DotImage.h"
+#include "core/model/SignProgram.h"
+#include "core/upload/ItemRecord.h"
 #include "core/upload/ItemRecordLayout.h"
 
 #include <vector>
 
 namespace riveruz::test {
 
-namespace ir = itemrecord;
+inline const ByteString kSignAddress = "SIGN000001";
 
-struct RecordContext
+inline RecordContext signContext(int signLength = 3, std::uint8_t ctimeflag = 1,
+                                 std::string address = kSignAddress)
 {
-    std::string address = "SIGN000001";
-    int signLength = 3;
-    std::uint8_t ctimeflag = 1;
-};
-
-// Bytes 0..40 of an item record.
-inline ByteString itemHeader(const RecordContext& ctx, std::uint8_t sequence,
-                             const ProgramItem& item, std::uint8_t wireType, std::uint8_t part)
-{
-    ByteString r;
-    r.append(wire::kAddressMark);
-    r.append(ctx.address);
-    appendByte(r, sequence);
-    appendByte(r, item.flag);
-    for (const std::uint8_t b : item.date_time)
-        appendByte(r, b);
-    appendByte(r, ctx.ctimeflag);
-    r.append(4, '\0');
-    appendByte(r, item.active ? 0 : 1);
-    appendByte(r, item.inmode);
-    appendByte(r, item.outmode);
-    appendByte(r, static_cast<unsigned>(item.staticflag * 128 + item.inspeed));
-    appendByte(r, item.stoptime);
-    appendByte(r, ir::sizeAndLength(ctx.signLength, item.fontcode));
-    appendByte(r, wireType);
-    appendByte(r, part);
-    return r;
+    RecordContext ctx;
+    ctx.address = std::move(address);
+    ctx.geometry.signLength = signLength;
+    ctx.Ctimeflag = ctimeflag;
+    return ctx;
 }
 
-inline ByteString finishItem(ByteString header, std::string_view data)
+// The records of a program of these items; every picture item shows `picture`.
+inline std::vector<ItemRecord> recordsOf(const std::vector<ProgramItem>& items,
+                                         const RecordContext& ctx, const DotImage& picture = {})
 {
-    header.append(data);
-    appendByte(header, checksum(data));
-    header.append(wire::kItemEnd);
-    return header;
+    SignProgram program;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        program.item(static_cast<int>(i)) = items[i];
+    program.count = static_cast<int>(items.size());
+    return planItemRecords(
+               program, ctx,
+               [&](const std::string&, std::string*) { return std::optional<DotImage>(picture); })
+        .records;
 }
 
-// Wire type and data of an item that is not a picture.
-inline std::pair<std::uint8_t, ByteString> wireTypeAndData(const ProgramItem& item)
+inline std::vector<ByteString> bytesOf(const std::vector<ItemRecord>& records)
 {
-    switch (item.itemtype) {
-    case itemtype::kPlainText: {
-        ByteString text;
-        for (const char c : item.text)
-            if (c != '\r' && c != '\n')
-                text.push_back(c);
-        return {ir::kWirePlainText, text};
-    }
-    case itemtype::kDate:
-        return {ir::kWireDate, ByteString(1, wireByte(ir::kWireDate))};
-    case itemtype::kHeure:
-        return {ir::kWireTime, ByteString(1, wireByte(ir::kWireTime))};
-    case itemtype::kTemperature:
-        return {ir::kWireTemperature, ByteString(1, wireByte(ir::kWireTemperature))};
-    default:
-        return {item.itemtype, ByteString(1, wireByte(item.itemtype))};
-    }
+    std::vector<ByteString> out;
+    for (const ItemRecord& r : records)
+        out.push_back(r.bytes);
+    return out;
 }
 
-inline ByteString simpleItemRecord(const RecordContext& ctx, std::uint8_t sequence,
-                                   const ProgramItem& item)
+// An animation item record under a sequence number of the test's choosing.
+inline ByteString animationRecord(const RecordContext& ctx, std::uint8_t sequence,
+                                  std::uint8_t number)
 {
-    const auto [type, data] = wireTypeAndData(item);
-    return finishItem(itemHeader(ctx, sequence, item, type, ir::kSinglePart), data);
-}
-
-// Band by band, column group by column group, row by row; a dot is lit from red 160 on.
-inline ByteString pictureBytes(const DotImage& image)
-{
-    ByteString s;
-    for (int b = 0; b < image.height() / 16; ++b)
-        for (int g = 0; g < image.width() / 8; ++g)
-            for (int r = 0; r < 16; ++r) {
-                unsigned byte = 0;
-                for (int k = 0; k < 8; ++k)
-                    if (image.at(8 * g + k, 16 * b + r).r >= ir::kLitRedThreshold)
-                        byte |= 0x80u >> k;
-                appendByte(s, byte);
-            }
-    return s;
-}
-
-// The part records of a picture item; `sequence` is the number before the item and ends
-// as the last number the item used.
-inline std::vector<ByteString> pictureRecords(const RecordContext& ctx, std::uint8_t& sequence,
-                                              const ProgramItem& item, const DotImage& image)
-{
-    const ByteString s = pictureBytes(image);
-    const int c = image.width() / ir::kPartColumns;
-    std::vector<ByteString> records;
-    ++sequence;
-    for (int j = 0; j < c; ++j) {
-        if (c > 8 && j == 8)
-            ++sequence;
-        const std::uint8_t type =
-            c <= 8 ? ir::kWirePicture : (j < 8 ? ir::kWirePictureFirst : ir::kWirePictureRest);
-        const auto from = static_cast<std::size_t>(j) * ir::kPartBytes;
-        const ByteString data = from < s.size() ? s.substr(from, ir::kPartBytes) : ByteString();
-        records.push_back(finishItem(
-            itemHeader(ctx, sequence, item, type, static_cast<std::uint8_t>((16 * c + j) & 0xFF)),
-            data));
-    }
-    return records;
+    ProgramItem item;
+    item.itemtype = number;
+    return buildItemRecord(ctx, sequence, item, number, itemrecord::kSinglePart,
+                           ByteString(1, static_cast<char>(number)));
 }
 
 // The data field of an item record.
 inline ByteString recordData(std::string_view record)
 {
-    return ByteString(record.substr(ir::kData, record.size() - ir::kOverhead));
+    return ByteString(record.substr(itemrecord::kData, record.size() - itemrecord::kOverhead));
 }
 
 } // namespace riveruz::test

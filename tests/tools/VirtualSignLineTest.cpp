@@ -25,10 +25,9 @@ namespace riveruz {
 namespace {
 
 using nlohmann::json;
-using test::RecordContext;
 using test::SignProcess;
 
-const ByteString kAddress = "SIGN000001";
+const ByteString kAddress = test::kSignAddress;
 
 std::string workdaySchedule()
 {
@@ -106,11 +105,9 @@ struct LineClient
 
 std::vector<ByteString> dateItems(int count)
 {
-    std::vector<ByteString> records;
-    for (int i = 1; i <= count; ++i)
-        records.push_back(test::simpleItemRecord(RecordContext{}, static_cast<std::uint8_t>(i),
-                                                 itemOfType(itemtype::kDate)));
-    return records;
+    return test::bytesOf(test::recordsOf(
+        std::vector<ProgramItem>(static_cast<std::size_t>(count), itemOfType(itemtype::kDate)),
+        test::signContext()));
 }
 
 TEST(VirtualSignLine, RegistersItsDeviceAndCleansUpOnStopSignals)
@@ -119,9 +116,7 @@ TEST(VirtualSignLine, RegistersItsDeviceAndCleansUpOnStopSignals)
         SCOPED_TRACE(signal);
         SignProcess sign({});
         ASSERT_EQ(sign.device().rfind("/dev/", 0), 0u) << sign.device();
-        std::ifstream registration(sign.registrationFile());
-        const std::string content((std::istreambuf_iterator<char>(registration)), {});
-        EXPECT_EQ(content, sign.device() + "\n");
+        EXPECT_TRUE(sign.isRegistered());
 
         LineClient client(sign.device());
         EXPECT_EQ(client.ask(brightnessPayload(kAddress, 1)), AnswerOutcome::Right);
@@ -130,7 +125,7 @@ TEST(VirtualSignLine, RegistersItsDeviceAndCleansUpOnStopSignals)
         ASSERT_TRUE(sign.process().waitForFinished(5000));
         EXPECT_EQ(sign.process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(sign.process().exitCode(), 0);
-        EXPECT_FALSE(std::filesystem::exists(sign.registrationFile()));
+        EXPECT_FALSE(sign.isRegistered());
     }
 }
 
@@ -145,15 +140,12 @@ TEST(VirtualSignLine, FullUploadIsAnsweredLoggedAndDumped)
     EXPECT_TRUE(client.link.sendCommand(brightnessPayload(kAddress, 2), true));
     EXPECT_TRUE(client.schedule(workdaySchedule()));
 
-    const RecordContext ctx;
-    std::uint8_t sequence = 0;
     DotImage picture(96, 16);
     for (int i = 0; i < 16; ++i)
         picture.set(i * 5, i, kLitDot);
-    std::vector<ByteString> records =
-        test::pictureRecords(ctx, sequence, itemOfType(itemtype::kPicture), picture);
-    records.push_back(
-        test::simpleItemRecord(ctx, ++sequence, itemOfType(itemtype::kPlainText, "Hello")));
+    const std::vector<ByteString> records = test::bytesOf(
+        test::recordsOf({itemOfType(itemtype::kPicture), itemOfType(itemtype::kPlainText, "Hello")},
+                        test::signContext(), picture));
     EXPECT_TRUE(client.items(records));
     EXPECT_TRUE(client.link.sendRaw(wire::kStartDisplay));
 
@@ -259,7 +251,7 @@ const FaultCase kFaultCases[] = {
          EXPECT_EQ(c.ask(clockPayload(kAddress, LocalDateTime{})), AnswerOutcome::Right);
          ASSERT_TRUE(s.process().waitForFinished(5000));
          EXPECT_EQ(s.process().exitCode(), 0);
-         EXPECT_FALSE(std::filesystem::exists(s.registrationFile()));
+         EXPECT_FALSE(s.isRegistered());
          EXPECT_FALSE(c.link.sendCommand(brightnessPayload(kAddress, 1), false));
          EXPECT_EQ(c.observer.portFailures.size(), 1u);
      }},
@@ -315,7 +307,7 @@ TEST(VirtualSignLine, ServesAGivenDeviceWithoutRegisteringIt)
     ASSERT_TRUE(cable.open());
     SignProcess sign({"--device", QString::fromStdString(cable.slavePath())});
     EXPECT_EQ(sign.device(), cable.slavePath());
-    EXPECT_FALSE(std::filesystem::exists(sign.registrationFile()));
+    EXPECT_FALSE(sign.isRegistered());
 
     const ByteString record =
         ByteString(wire::kPreamble) + brightnessPayload(kAddress, 3) + ByteString(wire::kRecordEnd);

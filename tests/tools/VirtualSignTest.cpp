@@ -17,9 +17,8 @@ using sign::ItemFields;
 using sign::ReceivedRecord;
 using sign::RecordKind;
 using sign::VirtualSign;
-using test::RecordContext;
 
-const ByteString kAddress = "SIGN000001";
+const ByteString kAddress = test::kSignAddress;
 
 std::vector<ReceivedRecord> ofKind(const std::vector<ReceivedRecord>& records, RecordKind kind)
 {
@@ -52,52 +51,64 @@ ProgramItem itemOfType(std::uint8_t type, std::string text = {})
 }
 
 // Every item type that is not a picture, on every sign length and size class, with and
-// without a validity period, active and not, moving and static: each record decodes back to the
-// fields it was built from and is answered with its data checksum.
+// without a validity period, active and not, moving and static: each record the editor
+// builds decodes back to the fields it was built from and is answered with its checksum.
 TEST(VirtualSignEngine, ItemRecordsDecodeBackToTheirFields)
 {
     std::string everyByte;
     for (int b = 0; b < 200; ++b)
         everyByte.push_back(static_cast<char>(255 - b)); // holds 0xFF 0x27 and 0xFF 0x00
-    const std::vector<ProgramItem> items = {
-        itemOfType(1),
-        itemOfType(36),
-        itemOfType(itemtype::kPlainText, "AB\r\n"),
-        itemOfType(itemtype::kPlainText, ""),
-        itemOfType(itemtype::kPlainText, everyByte),
-        itemOfType(itemtype::kDate),
-        itemOfType(itemtype::kHeure),
-        itemOfType(itemtype::kTemperature),
+    struct Case
+    {
+        ProgramItem item;
+        std::uint8_t wireType;
+        ByteString data;
     };
+    const std::vector<Case> cases = {
+        {itemOfType(1), 1, "\x01"},
+        {itemOfType(36), 36, "\x24"},
+        {itemOfType(itemtype::kPlainText, "AB\r\n"), 0xF1, "AB"},
+        {itemOfType(itemtype::kPlainText, ""), 0xF1, ""},
+        {itemOfType(itemtype::kPlainText, everyByte), 0xF1, everyByte},
+        {itemOfType(itemtype::kDate), 0xF2, "\xF2"},
+        {itemOfType(itemtype::kHeure), 0xF3, "\xF3"},
+        {itemOfType(itemtype::kTemperature), 0xF4, "\xF4"},
+    };
+    // Size classes; bit 7 of a fontcode never reaches the sign.
+    const std::uint8_t fontcodes[] = {0x00, 0x10, 0x20, 0x30, 0x40, 0x90};
     VirtualSign sign;
-    sign.receive(wire::kPreamble);
-    std::uint8_t sequence = 0;
+    int round = 0;
     for (int length = 3; length <= 23; ++length)
         for (const bool validity : {false, true})
-            for (const bool active : {true, false})
-                for (ProgramItem item : items) {
+            for (const bool active : {true, false}) {
+                std::vector<ProgramItem> items;
+                for (const Case& c : cases) {
+                    ProgramItem item = c.item;
                     item.flag = validity ? 1 : 0;
                     item.date_time.fill(validity ? 0x24 : 0);
                     item.date_time[13] = static_cast<std::uint8_t>(length);
                     item.active = active;
                     item.staticflag = active ? 0 : 1;
-                    // Size classes; bit 7 of a fontcode never reaches the sign.
-                    item.fontcode = std::array<std::uint8_t, 6>{
-                        0x00, 0x10, 0x20, 0x30, 0x40, 0x90}[sequence % 6];
-                    const RecordContext ctx{kAddress, length,
-                                            static_cast<std::uint8_t>(validity ? 0 : 1)};
-                    sequence = static_cast<std::uint8_t>(sequence % 80 + 1);
-                    const ByteString record = test::simpleItemRecord(ctx, sequence, item);
-                    SCOPED_TRACE(toSpacedHex(record));
-                    const ReceivedRecord r = receiveOne(sign, record, RecordKind::Item);
+                    item.fontcode = fontcodes[(round++) % 6];
+                    items.push_back(item);
+                }
+                const RecordContext ctx =
+                    test::signContext(length, static_cast<std::uint8_t>(validity ? 0 : 1));
+                const auto records = test::recordsOf(items, ctx);
+                ASSERT_EQ(records.size(), cases.size());
+                sign.receive(wire::kPreamble);
+                for (const ItemRecord& record : records) {
+                    SCOPED_TRACE(toSpacedHex(record.bytes));
+                    const ProgramItem& item = items[static_cast<std::size_t>(record.itemIndex)];
+                    const Case& c = cases[static_cast<std::size_t>(record.itemIndex)];
+                    const ReceivedRecord r = receiveOne(sign, record.bytes, RecordKind::Item);
                     const auto& f = std::get<ItemFields>(r.fields);
-                    const auto [type, data] = test::wireTypeAndData(item);
-                    EXPECT_EQ(r.raw, record);
-                    EXPECT_EQ(r.rightAnswer, checksum(data));
-                    EXPECT_EQ(f.sequence, sequence);
+                    EXPECT_EQ(r.raw, record.bytes);
+                    EXPECT_EQ(r.rightAnswer, record.expectedAnswer);
+                    EXPECT_EQ(f.sequence, record.itemIndex + 1);
                     EXPECT_EQ(f.validityFlag, item.flag);
                     EXPECT_EQ(f.validity, item.date_time);
-                    EXPECT_EQ(f.nonStop, ctx.ctimeflag);
+                    EXPECT_EQ(f.nonStop, ctx.Ctimeflag);
                     EXPECT_EQ(f.inactive, active ? 0 : 1);
                     EXPECT_EQ(f.entryEffect, item.inmode);
                     EXPECT_EQ(f.exitEffect, item.outmode);
@@ -106,10 +117,13 @@ TEST(VirtualSignEngine, ItemRecordsDecodeBackToTheirFields)
                     EXPECT_EQ(f.pause, item.stoptime);
                     EXPECT_EQ(f.signLength(), length);
                     EXPECT_EQ(f.fontBits(), item.fontcode & 0x70);
-                    EXPECT_EQ(f.wireType, type);
-                    EXPECT_EQ(f.data, data);
-                    EXPECT_EQ(sign.sign(kAddress)->incoming().back().fields.data, data);
+                    EXPECT_EQ(f.wireType, c.wireType);
+                    EXPECT_EQ(f.data, c.data);
                 }
+                sign.receive(wire::kStartDisplay);
+                ASSERT_EQ(sign.sign(kAddress)->program().size(), cases.size());
+                EXPECT_EQ(sign.sign(kAddress)->program().back().fields.data, cases.back().data);
+            }
 }
 
 // A test picture: a pattern no shift or mirror maps onto itself, with reds on both sides
@@ -143,19 +157,15 @@ TEST_P(PictureRoundTrip, PartsJoinBackIntoTheTopBand)
 {
     const auto [width, height] = GetParam();
     const DotImage source = testPicture(width, height);
-    ProgramItem picture = itemOfType(itemtype::kPicture);
-    const RecordContext ctx;
-    std::uint8_t sequence = 0;
-    const auto records = test::pictureRecords(ctx, sequence, picture, source);
-    const ByteString after = test::simpleItemRecord(ctx, ++sequence, itemOfType(itemtype::kDate));
+    const auto records = test::recordsOf(
+        {itemOfType(itemtype::kPicture), itemOfType(itemtype::kDate)}, test::signContext(), source);
 
     VirtualSign sign;
     sign.receive(wire::kPreamble);
-    for (const ByteString& record : records) {
-        const ReceivedRecord r = receiveOne(sign, record, RecordKind::Item);
-        EXPECT_EQ(r.rightAnswer, checksum(test::recordData(record)));
+    for (const ItemRecord& record : records) {
+        const ReceivedRecord r = receiveOne(sign, record.bytes, RecordKind::Item);
+        EXPECT_EQ(r.rightAnswer, record.expectedAnswer);
     }
-    receiveOne(sign, after, RecordKind::Item);
     sign.receive(ByteString(wire::kRecordEnd) + ByteString(wire::kStartDisplay));
 
     const auto& program = sign.sign(kAddress)->program();
@@ -241,8 +251,6 @@ TEST(VirtualSignEngine, GarbledScheduleGetsTheChecksumOfWhatArrived)
 // answers: a record is recognised wherever the reads happen to cut the stream.
 TEST(VirtualSignEngine, StreamCutAnywhereGivesTheSameRecords)
 {
-    const RecordContext ctx;
-    std::uint8_t sequence = 0;
     ByteString upload;
     const auto add = [&](std::string_view bytes) { upload.append(bytes); };
     add(wire::kPreamble);
@@ -264,11 +272,11 @@ TEST(VirtualSignEngine, StreamCutAnywhereGivesTheSameRecords)
         tricky.set(x, 2, (0x55 & (0x80 >> x)) ? kLitDot : kDarkDot);
         tricky.set(x, 3, kLitDot);
     }
-    for (const ByteString& r :
-         test::pictureRecords(ctx, sequence, itemOfType(itemtype::kPicture), tricky))
-        add(r);
-    add(test::simpleItemRecord(ctx, ++sequence, itemOfType(itemtype::kPlainText, "\xFF\x27\xFF")));
-    add(test::simpleItemRecord(ctx, ++sequence, itemOfType(7)));
+    const std::vector<ProgramItem> items = {itemOfType(itemtype::kPicture),
+                                            itemOfType(itemtype::kPlainText, "\xFF\x27\xFF"),
+                                            itemOfType(7)};
+    for (const ItemRecord& r : test::recordsOf(items, test::signContext(), tricky))
+        add(r.bytes);
     add(wire::kRecordEnd);
     add(wire::kStartDisplay);
 
@@ -300,8 +308,10 @@ TEST(VirtualSignEngine, StreamCutAnywhereGivesTheSameRecords)
 TEST(VirtualSignEngine, RecordsForOtherSignsAreReadThroughAndNotAnswered)
 {
     const ByteString inner = brightnessPayload(kAddress, 3) + ByteString(wire::kRecordEnd);
-    const ByteString other = test::simpleItemRecord(RecordContext{"NEIGHBOUR1"}, 1,
-                                                    itemOfType(itemtype::kPlainText, inner));
+    const ByteString other = test::recordsOf({itemOfType(itemtype::kPlainText, inner)},
+                                             test::signContext(3, 1, "NEIGHBOUR1"))
+                                 .at(0)
+                                 .bytes;
     VirtualSign sign({kAddress});
     const auto records = sign.receive(ByteString(wire::kPreamble) + other);
     ASSERT_EQ(records.size(), 2u);
@@ -321,9 +331,10 @@ TEST(VirtualSignEngine, RecordsForOtherSignsAreReadThroughAndNotAnswered)
 TEST(VirtualSignEngine, BadBytesAreSkippedAndTheNextRecordIsTaken)
 {
     const ByteString good = brightnessPayload(kAddress, 1) + ByteString(wire::kRecordEnd);
-    ByteString badReserved = test::simpleItemRecord(RecordContext{}, 1, itemOfType(5));
+    ByteString badReserved = test::animationRecord(test::signContext(), 1, 5);
     badReserved[30] = 1;
-    ByteString badType = test::simpleItemRecord(RecordContext{}, 1, itemOfType(5));
+    ByteString badType = badReserved;
+    badType[30] = 0;
     badType[39] = 0x40;
     struct Case
     {
@@ -362,7 +373,7 @@ TEST(VirtualSignEngine, AnswersAWellFormedRecordAfterRandomBytes)
 {
     std::mt19937 random(20240310);
     const ByteString record =
-        test::simpleItemRecord(RecordContext{}, 1, itemOfType(itemtype::kDate));
+        test::recordsOf({itemOfType(itemtype::kDate)}, test::signContext()).at(0).bytes;
     for (int round = 0; round < 300; ++round) {
         VirtualSign sign;
         ByteString noise(random() % 3000, '\0');
@@ -386,10 +397,9 @@ TEST(VirtualSignEngine, AnswersAWellFormedRecordAfterRandomBytes)
 // "Startdisplay" shows what came since the last one.
 TEST(VirtualSignEngine, ProgramFollowsUploadsAndRepeats)
 {
-    const RecordContext ctx;
     VirtualSign sign;
-    const auto item = [&](std::uint8_t seq, std::uint8_t type) {
-        sign.receive(test::simpleItemRecord(ctx, seq, itemOfType(type)));
+    const auto item = [&](std::uint8_t seq, std::uint8_t animation) {
+        sign.receive(test::animationRecord(test::signContext(), seq, animation));
     };
     item(1, 5);
     item(2, 6);

@@ -3,12 +3,12 @@
 #include "lib/FaultPolicy.h"
 #include "lib/ProgramDump.h"
 #include "lib/RecordLog.h"
-#include "lib/Registration.h"
 #include "lib/SignLine.h"
 #include "lib/SignOptions.h"
 #include "lib/SignServer.h"
 #include "lib/StopSignals.h"
 #include "lib/VirtualSign.h"
+#include "platform/posix/HostSignRegistry.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -58,11 +58,13 @@ int main(int argc, char** argv)
 
     // Only a pseudo-terminal is this sign's own device; a serial device given by path is
     // reached by the editor through its own adapter, so it is not offered for discovery.
-    Registration registration;
-    if (line.isPseudoTerminal() &&
-        !registration.add(signsFolder(std::getenv("XDG_RUNTIME_DIR"), ::getuid()),
-                          line.devicePath(), &error))
-        std::fprintf(stderr, "riveruz-sign: %s\n", error.c_str());
+    riveruz::SignRegistration registration;
+    if (line.isPseudoTerminal()) {
+        registration = riveruz::registerVirtualSign(line.devicePath());
+        if (registration.file.empty())
+            std::fprintf(stderr, "riveruz-sign: not registered for port discovery: %s\n",
+                         registration.error.c_str());
+    }
 
     std::printf("%s\n", line.devicePath().c_str());
     std::fflush(stdout);
@@ -80,7 +82,8 @@ int main(int argc, char** argv)
         });
 
     const ServeEnd end = server.run(stopSignals.fd());
-    registration.remove();
+    if (!registration.file.empty())
+        riveruz::SignRegistry::unregisterSign(registration.file);
     line.close();
     switch (end) {
     case ServeEnd::Stopped:
