@@ -1,7 +1,7 @@
 // riveruz-sign as a child process on a real pseudo-terminal, seen from the core's SignLink
 // over QtSerialPort: registration and clean exit, a full upload with its log and dump, and
 // every fault option.
-#include "SignProcess.h"
+#include "support/qt/SignProcess.h"
 #include "SignTestRecords.h"
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"

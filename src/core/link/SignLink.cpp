@@ -23,6 +23,8 @@ bool SignLink::openPort()
         m_port.close();
         return false;
     }
+    // An answer left over from an earlier exchange must not pass for this one's.
+    m_port.discardInput();
     return true;
 }
 

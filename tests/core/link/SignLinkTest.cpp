@@ -87,6 +87,16 @@ TEST_F(LinkFixture, SendCommandFramesPayload)
     EXPECT_EQ(observer.okEnables, 1);
 }
 
+TEST_F(LinkFixture, StaleAnswerWaitingAtOpenIsDiscarded)
+{
+    ASSERT_TRUE(link.openPort());
+    port.answerAfter(0, "\xAA"); // a late answer to an earlier command
+    link.closePort();
+    port.answerAfter(0, "\xAA");
+    port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(5, "\x55"); };
+    EXPECT_FALSE(link.sendCommand("x", false));
+}
+
 TEST_F(LinkFixture, PolledCommandSucceedsWithoutWaitingTheFullLimit)
 {
     port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(30, "\xAA"); };
@@ -155,7 +165,7 @@ TEST_F(LinkFixture, ChecksumExchangeStopsWhenOverflowClosedThePort)
     ASSERT_TRUE(link.openPort());
     EXPECT_FALSE(link.checksumExchange("R", 0x52, "", {}, 5));
     EXPECT_EQ(port.written, "R");
-    EXPECT_EQ(port.discardCount, 1);
+    EXPECT_EQ(port.discardCount, 2); // once on opening, once for the overflow
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(observer.unknownErrors, 1);
 }
