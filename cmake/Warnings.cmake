@@ -3,6 +3,11 @@
 function(riveruz_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  # GCC 12 reports -Wrestrict inside std::string concatenation at -O2 and above (GCC bug
+  # 105651, fixed in 13); it is about the library's inlined code, not ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(RIVERUZ_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
