@@ -12,15 +12,15 @@ CliContext::CliContext(ProgramFolder folder)
 {
 }
 
-std::optional<TargetSign> parseTargetSpec(const std::string& spec, std::string* error)
+std::optional<TargetSign> parseTargetArgument(const std::string& argument, std::string* error)
 {
     TargetSign t;
-    t.address = spec;
-    const auto colon = spec.rfind(':');
-    if (colon != std::string::npos && colon + 2 == spec.size() &&
-        (spec.back() == '0' || spec.back() == '1')) {
-        t.address = spec.substr(0, colon);
-        t.heightFlag = static_cast<std::uint8_t>(spec.back() - '0');
+    t.address = argument;
+    const auto colon = argument.rfind(':');
+    if (colon != std::string::npos && colon + 2 == argument.size() &&
+        (argument.back() == '0' || argument.back() == '1')) {
+        t.address = argument.substr(0, colon);
+        t.heightFlag = static_cast<std::uint8_t>(argument.back() - '0');
     }
     if (auto problem = signAddressProblem(t.address)) {
         *error = *problem;
@@ -30,11 +30,11 @@ std::optional<TargetSign> parseTargetSpec(const std::string& spec, std::string* 
     return t;
 }
 
-std::optional<TargetList> CliContext::targets(const std::vector<std::string>& specs,
+std::optional<TargetList> CliContext::targets(const std::vector<std::string>& arguments,
                                               CliError* error) const
 {
     TargetList list;
-    if (specs.empty()) {
+    if (arguments.empty()) {
         std::string why;
         list = knownTargets(m_settings, &why);
         if (list.empty()) {
@@ -43,15 +43,15 @@ std::optional<TargetList> CliContext::targets(const std::vector<std::string>& sp
         }
         return list;
     }
-    if (specs.size() > kMaxTargets) {
+    if (arguments.size() > kMaxTargets) {
         *error = {"At most " + std::to_string(kMaxTargets) + " signs can be served at once.", kExitBadInput};
         return std::nullopt;
     }
-    for (const std::string& spec : specs) {
+    for (const std::string& argument : arguments) {
         std::string why;
-        auto t = parseTargetSpec(spec, &why);
+        auto t = parseTargetArgument(argument, &why);
         if (!t) {
-            *error = {"--target " + spec + ": " + why, kExitBadInput};
+            *error = {"--target " + argument + ": " + why, kExitBadInput};
             return std::nullopt;
         }
         list.push_back(*t);

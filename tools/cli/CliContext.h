@@ -32,7 +32,7 @@ public:
     const MessageTexts& messages() const { return m_messages; }
 
     // --target ADDR[:FLAG] values, or the known signs when there are none.
-    std::optional<TargetList> targets(const std::vector<std::string>& specs, CliError* error) const;
+    std::optional<TargetList> targets(const std::vector<std::string>& arguments, CliError* error) const;
     // --port DEVICE, or the port of the settings with port discovery.
     std::string portDevice(const std::string& port) const;
 
@@ -43,6 +43,6 @@ private:
 };
 
 // "ADDRESS" or "ADDRESS:FLAG" with FLAG 0 or 1 (default 0).
-std::optional<TargetSign> parseTargetSpec(const std::string& spec, std::string* error);
+std::optional<TargetSign> parseTargetArgument(const std::string& argument, std::string* error);
 
 } // namespace riveruz::cli

@@ -163,7 +163,7 @@ SignGeometry geometryOf(const CliContext& ctx)
 int records(CliContext& ctx, const std::string& path, const std::string& address, int heightFlag)
 {
     std::string why;
-    auto target = parseTargetSpec(address, &why);
+    auto target = parseTargetArgument(address, &why);
     if (!target)
         throw CliError{"--address " + address + ": " + why, kExitBadInput};
     const OpenedProgram opened = openProgramInScratch(path);
