@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <poll.h>
 #include <sys/resource.h>
@@ -35,19 +36,32 @@ double cpuSeconds()
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// From the moment the sign writes 0xAA to sendCommand returning.
-void BM_AnswerTurnaround(benchmark::State& state)
+// The editor's side of the link on the slave end of a pseudo-terminal.
+struct PtyLink
 {
     PseudoTerminal pty;
-    if (!pty.open()) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
     QtSerialPort port;
     SystemClock clock;
     SilentObserver observer;
-    SignLink link(port, clock, observer);
-    link.setDeviceName(pty.slavePath());
+    std::unique_ptr<SignLink> linkObject;
+    SignLink& link()
+    {
+        linkObject = std::make_unique<SignLink>(port, clock, observer);
+        linkObject->setDeviceName(pty.slavePath());
+        return *linkObject;
+    }
+};
+
+// From the moment the sign writes 0xAA to sendCommand returning.
+void BM_AnswerTurnaround(benchmark::State& state)
+{
+    PtyLink p;
+    if (!p.pty.open()) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    PseudoTerminal& pty = p.pty;
+    SignLink& link = p.link();
     std::atomic<std::int64_t> answeredAt{0};
     std::atomic<bool> stop{false};
     std::thread sign([&] {
@@ -86,16 +100,13 @@ BENCHMARK(BM_AnswerTurnaround)->UseManualTime()->Unit(benchmark::kMicrosecond)->
 // CPU time of the process while the link waits 2000 ms for a sign that stays silent.
 void BM_SilentWaitCpu(benchmark::State& state)
 {
-    PseudoTerminal pty;
-    if (!pty.open()) {
+    PtyLink p;
+    if (!p.pty.open()) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
-    QtSerialPort port;
-    SystemClock clock;
-    SilentObserver observer;
-    SignLink link(port, clock, observer);
-    link.setDeviceName(pty.slavePath());
+    PseudoTerminal& pty = p.pty;
+    SignLink& link = p.link();
     double cpuShare = 0;
     for (auto _ : state) {
         const double cpu0 = cpuSeconds();

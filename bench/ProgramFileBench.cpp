@@ -1,6 +1,7 @@
 // Saving and opening a full program: 40 items, ten of them Texte items with 720 x 16 bitmaps.
 // Both run against the real file system, with the flushes to disk that make saving safe.
 #include "core/model/ProgramFile.h"
+#include "support/ProgramSamples.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -15,38 +16,7 @@ using namespace riveruz;
 // A 4-bit BMP like the editor writes for Texte items.
 std::string textBitmap(int w, int h, unsigned seed)
 {
-    const std::uint32_t row = ((static_cast<std::uint32_t>(w) * 4 + 31) / 32) * 4;
-    const std::uint32_t dataAt = 14 + 40 + 64, size = dataAt + row * static_cast<std::uint32_t>(h);
-    std::string b;
-    const auto u16 = [&](std::uint32_t v) {
-        b.push_back(char(v & 0xFF));
-        b.push_back(char(v >> 8));
-    };
-    const auto u32 = [&](std::uint32_t v) {
-        u16(v & 0xFFFF);
-        u16(v >> 16);
-    };
-    b += "BM";
-    u32(size);
-    u32(0);
-    u32(dataAt);
-    u32(40);
-    u32(std::uint32_t(w));
-    u32(std::uint32_t(h));
-    u16(1);
-    u16(4);
-    u32(0);
-    u32(row * std::uint32_t(h));
-    u32(0);
-    u32(0);
-    u32(16);
-    u32(0);
-    for (int c = 0; c < 16; ++c)
-        u32(c == 9 ? 0x00FF0000u : 0);
-    std::mt19937 random(seed);
-    for (std::uint32_t i = 0; i < row * std::uint32_t(h); ++i)
-        b.push_back(random() % 3 == 0 ? char(0x99) : char(0));
-    return b;
+    return test::makeBmp4(w, h, seed);
 }
 
 class Settings : public ProgramFileSettings

@@ -8,13 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <sys/resource.h>
 
 #include "core/upload/SendSequence.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
+#include "support/ProgramSamples.h"
 
 using namespace riveruz;
 
@@ -53,17 +53,7 @@ private:
 // A 720 x 16 four-bit BMP with a pattern of lit dots.
 void writeWideBitmap(const std::string& path, unsigned seed)
 {
-    const std::uint32_t w = 720, h = 16, row = w / 2, dataAt = 14 + 40 + 64;
-    std::string b = "BM";
-    auto u16 = [&](std::uint32_t v) { b.push_back(char(v & 0xFF)), b.push_back(char((v >> 8) & 0xFF)); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
-    u32(dataAt + row * h), u32(0), u32(dataAt), u32(40), u32(w), u32(h), u16(1), u16(4), u32(0),
-        u32(row * h), u32(0), u32(0), u32(16), u32(0);
-    for (int c = 0; c < 16; ++c)
-        u32(c == 9 ? 0x00FF0000u : 0);
-    for (std::uint32_t i = 0; i < row * h; ++i)
-        b.push_back(char(((i * 2654435761u + seed) >> 13) % 3 == 0 ? 0x99 : 0x00));
-    std::ofstream(path, std::ios::binary) << b;
+    test::writeBytes(path, test::makeBmp4(720, 16, seed));
 }
 
 SendSnapshot fortyItemProgram(const QString& folder)
