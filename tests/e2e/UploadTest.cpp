@@ -138,6 +138,11 @@ struct FaultCase
     int unknownErrors;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UploadFaults : public ::testing::TestWithParam<FaultCase>
 {
 };

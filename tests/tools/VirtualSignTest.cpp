@@ -147,6 +147,12 @@ struct PictureCase
     int height;
 };
 
+// Short test names in listings instead of the bytes of the case.
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.width << "x" << c.height;
+}
+
 class PictureRoundTrip : public ::testing::TestWithParam<PictureCase>
 {
 };

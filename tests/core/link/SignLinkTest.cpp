@@ -42,6 +42,11 @@ struct AnswerCase
     int unknownErrors;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SendCommandAnswers : public LinkFixture, public ::testing::WithParamInterface<AnswerCase>
 {
 };
