@@ -52,7 +52,7 @@ struct PtyLink
     }
 };
 
-// From the moment the sign writes 0xAA to sendCommand returning.
+// From the moment the sign writes 0xAA to SendCommand returning.
 void BM_AnswerTurnaround(benchmark::State& state)
 {
     PtyLink p;
@@ -84,7 +84,7 @@ void BM_AnswerTurnaround(benchmark::State& state)
         }
     });
     for (auto _ : state) {
-        const bool ok = link.sendCommand("\xFF\x00" "ABCDEFGHIJ\xDA", false);
+        const bool ok = link.SendCommand("\xFF\x00" "ABCDEFGHIJ\xDA", false);
         const std::int64_t returned = nowNs();
         if (!ok) {
             state.SkipWithError("no answer");
@@ -111,7 +111,7 @@ void BM_SilentWaitCpu(benchmark::State& state)
     for (auto _ : state) {
         const double cpu0 = cpuSeconds();
         const auto t0 = Clock::now();
-        link.sendCommand("\xFF\x00" "ABCDEFGHIJ\xDA", false);
+        link.SendCommand("\xFF\x00" "ABCDEFGHIJ\xDA", false);
         const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
         cpuShare = (cpuSeconds() - cpu0) / wall * 100.0;
     }

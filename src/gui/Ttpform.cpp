@@ -99,7 +99,7 @@ void Ttpform::Button6Click()
         box->open();
         return;
     }
-    if (m_services.discoverPort && !m_session.port.manualPort)
+    if (m_services.discoverPort && !m_session.port.ManualPort)
         m_services.discoverPort();
     snapshot.program = m_session.program;
     snapshot.geometry = m_session.hardware.geometry();

@@ -4,7 +4,7 @@ namespace riveruz {
 
 PortSettings discoverHostPort(const PortSettings& current, const Settings& settings)
 {
-    if (current.manualPort)
+    if (current.ManualPort)
         return current;
     return discoverPort(current, readHostDeviceTable(), settings);
 }

@@ -56,7 +56,7 @@ bool TransferRunner::start(Job job, const std::string& deviceName)
         SignLink link(port, clock, observer);
         link.setDeviceName(deviceName);
         job(link, m_cancel);
-        link.closePort();
+        link.ClosePort();
     });
     connect(m_thread, &QThread::finished, this, [this] {
         m_thread->deleteLater();

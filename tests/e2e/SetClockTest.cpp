@@ -48,7 +48,7 @@ TEST_F(SetClockFixture, ClockRecordReachesTheSignNamedByItsDevice)
 {
     test::SignProcess sign({});
     ASSERT_FALSE(sign.device().empty());
-    session.port.discoveredPortName = sign.device();
+    session.port.DiscoveredPortName = sign.device();
     Ttpform window(session, services);
     EXPECT_EQ(setTime(window), QString::fromStdString(MessageTexts::builtIn("SendingOk")));
     const auto clocks = sign.logOf("clock");
@@ -66,10 +66,10 @@ TEST_F(SetClockFixture, DiscoveryFindsTheRegisteredSignWithNoPortConfigured)
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(sign.runtimeDir().string()));
     services.discoverPort = [this] { session.port = discoverHostPort(session.port, settings); };
-    ASSERT_TRUE(session.port.discoveredPortName.empty());
+    ASSERT_TRUE(session.port.DiscoveredPortName.empty());
     Ttpform window(session, services);
     EXPECT_EQ(setTime(window), QString::fromStdString(MessageTexts::builtIn("SendingOk")));
-    EXPECT_EQ(session.port.discoveredPortName, sign.device());
+    EXPECT_EQ(session.port.DiscoveredPortName, sign.device());
     EXPECT_EQ(sign.logOf("clock").size(), 1u);
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
@@ -77,7 +77,7 @@ TEST_F(SetClockFixture, DiscoveryFindsTheRegisteredSignWithNoPortConfigured)
 TEST_F(SetClockFixture, SilentSignIsReportedInRed)
 {
     test::SignProcess sign({"--silent"});
-    session.port.discoveredPortName = sign.device();
+    session.port.DiscoveredPortName = sign.device();
     Ttpform window(session, services);
     EXPECT_EQ(setTime(window), QString::fromStdString(MessageTexts::builtIn("AnswerError")));
     EXPECT_TRUE(window.statusWindow().findChild<QLabel*>("Label1")->property("red").toBool());

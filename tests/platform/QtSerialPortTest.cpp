@@ -38,7 +38,7 @@ TEST_F(PtyFixture, CommandBytesReachTheOtherSideExactlyAndTheAnswerIsSeen)
         received = test::readUntil(pty.masterFd(), std::string(wire::kRecordEnd), 3000);
         test::writeAll(pty.masterFd(), "\xAA");
     });
-    const bool ok = link.sendCommand(payload, false);
+    const bool ok = link.SendCommand(payload, false);
     sign.join();
     EXPECT_TRUE(ok);
     EXPECT_EQ(toSpacedHex(received),
@@ -53,7 +53,7 @@ TEST_F(PtyFixture, WrongAnswerFailsAndOverflowDiscardsAndCloses)
         test::readUntil(pty.masterFd(), std::string(wire::kRecordEnd), 3000);
         test::writeAll(pty.masterFd(), "\x55");
     });
-    EXPECT_FALSE(link.sendCommand("x", false));
+    EXPECT_FALSE(link.SendCommand("x", false));
     sign.join();
     EXPECT_EQ(observer.lastText(), "AnswerError");
 
@@ -62,11 +62,11 @@ TEST_F(PtyFixture, WrongAnswerFailsAndOverflowDiscardsAndCloses)
         test::writeAll(pty.masterFd(), std::string("\xAA") + std::string(11, 'z'));
     });
     // Give the burst time to land whole before the first look at the queue.
-    ASSERT_TRUE(link.openPort());
+    ASSERT_TRUE(link.OpenPort());
     link.write(std::string(wire::kPreamble) + "x" + std::string(wire::kRecordEnd));
     burst.join();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(link.waitAnswer(wire::kAck), AnswerOutcome::Overflow);
+    EXPECT_EQ(link.WaitAnswer(wire::kAck), AnswerOutcome::Overflow);
     EXPECT_EQ(observer.unknownErrors, 1);
     EXPECT_FALSE(port.isOpen());
 }
@@ -88,7 +88,7 @@ TEST(QtSerialPort, MissingDeviceFailsCleanlyAndNothingIsWritten)
     test::RecordingObserver observer;
     SignLink link(port, clock, observer);
     link.setDeviceName("/dev/riveruz-no-such-device");
-    EXPECT_FALSE(link.sendCommand("x", false));
+    EXPECT_FALSE(link.SendCommand("x", false));
     ASSERT_EQ(observer.portFailures.size(), 1u);
     EXPECT_NE(observer.portFailures[0].find("/dev/riveruz-no-such-device"), std::string::npos);
     EXPECT_TRUE(observer.texts.empty());

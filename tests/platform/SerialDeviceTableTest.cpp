@@ -57,12 +57,12 @@ TEST(SysfsDeviceTable, ListsVirtualSignsThenAdaptersThenTheRest)
 
     // The virtual sign wins; without it the first adapter does, as COM 1.
     const PortSettings before{4, false, ""};
-    EXPECT_EQ(applyDiscovery(*table, before, PortNaming::Posix).port.discoveredPortName,
+    EXPECT_EQ(applyDiscovery(*table, before, PortNaming::Posix).port.DiscoveredPortName,
               device.string());
     const DeviceTable hardwareOnly = *readSysfsDeviceTable(ttyClass, "/dev", {});
     const DiscoveryOutcome outcome = applyDiscovery(hardwareOnly, before, PortNaming::Posix);
-    EXPECT_EQ(outcome.port.discoveredPortName, "/dev/ttyUSB0");
-    EXPECT_EQ(outcome.port.portNumber, 1);
+    EXPECT_EQ(outcome.port.DiscoveredPortName, "/dev/ttyUSB0");
+    EXPECT_EQ(outcome.port.PortNumber, 1);
 
     // No sysfs and no sign: the table cannot be read, so discovery changes nothing.
     EXPECT_FALSE(readSysfsDeviceTable(dir / "nowhere", "/dev", {}));
@@ -82,14 +82,14 @@ TEST(HostDeviceTable, FindsARegisteredVirtualSign)
 
     const Settings settings(dir / "ziviroda.ini");
     const PortSettings port = discoverHostPort({2, false, ""}, settings);
-    EXPECT_EQ(port.discoveredPortName, pty.slavePath());
+    EXPECT_EQ(port.DiscoveredPortName, pty.slavePath());
     EXPECT_EQ(portDeviceName(port), pty.slavePath());
 
     // Set by hand: the table is not even read.
-    EXPECT_EQ(discoverHostPort({2, true, ""}, settings).discoveredPortName, "");
+    EXPECT_EQ(discoverHostPort({2, true, ""}, settings).DiscoveredPortName, "");
 
     EXPECT_TRUE(SignRegistry::unregisterSign(registration.file));
-    EXPECT_NE(discoverHostPort({2, false, ""}, settings).discoveredPortName, pty.slavePath());
+    EXPECT_NE(discoverHostPort({2, false, ""}, settings).DiscoveredPortName, pty.slavePath());
     unsetenv("XDG_RUNTIME_DIR");
 }
 

@@ -62,7 +62,7 @@ TEST(TransferRunner, CancelStopsBetweenRecordsAndOnlyOneTransferRuns)
     // The port was closed: the next transfer opens it again at once.
     QSignalSpy again(&runner, &TransferRunner::finished);
     bool opened = false;
-    ASSERT_TRUE(runner.start([&](SignLink& link, const std::atomic<bool>&) { opened = link.openPort(); },
+    ASSERT_TRUE(runner.start([&](SignLink& link, const std::atomic<bool>&) { opened = link.OpenPort(); },
                              sign.device()));
     ASSERT_TRUE(again.wait(5000));
     EXPECT_TRUE(opened);

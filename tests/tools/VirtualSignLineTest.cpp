@@ -58,18 +58,18 @@ struct LineClient
     // One command record on its own connection; the outcome of its answer wait.
     AnswerOutcome ask(const ByteString& payload)
     {
-        if (!link.openPort())
+        if (!link.OpenPort())
             return AnswerOutcome::Silent;
         link.write(ByteString(wire::kPreamble) + payload + ByteString(wire::kRecordEnd));
-        const AnswerOutcome outcome = link.waitAnswer(wire::kAck);
-        link.closePort();
+        const AnswerOutcome outcome = link.WaitAnswer(wire::kAck);
+        link.ClosePort();
         return outcome;
     }
 
     // The working-hours transfer; `answered` gets each attempt's outcome.
     bool schedule(const std::string& digits, std::vector<bool>* answered = nullptr)
     {
-        if (!link.openPort())
+        if (!link.OpenPort())
             return false;
         link.write(wire::kPreamble);
         SignLink::ExchangeHooks hooks;
@@ -81,24 +81,24 @@ struct LineClient
                                               wire::kRecordEnd, hooks, wire::kRecordAttempts);
         if (ok)
             link.write(wire::kRecordEnd);
-        link.closePort();
+        link.ClosePort();
         return ok;
     }
 
     // The items transfer: stops at the first record left without its right answer.
     bool items(const std::vector<ByteString>& records)
     {
-        if (!link.openPort())
+        if (!link.OpenPort())
             return false;
         link.write(wire::kPreamble);
         for (const ByteString& r : records)
             if (!link.checksumExchange(r, checksum(test::recordData(r)), {}, {},
                                        wire::kRecordAttempts)) {
-                link.closePort();
+                link.ClosePort();
                 return false;
             }
         link.write(wire::kRecordEnd);
-        link.closePort();
+        link.ClosePort();
         return true;
     }
 };
@@ -137,7 +137,7 @@ TEST(VirtualSignLine, FullUploadIsAnsweredLoggedAndDumped)
     SignProcess sign({"--dump", QString::fromStdString(dumpDir.path().string())});
     LineClient client(sign.device());
     EXPECT_TRUE(sendClockCommand(client.link, kAddress));
-    EXPECT_TRUE(client.link.sendCommand(brightnessPayload(kAddress, 2), true));
+    EXPECT_TRUE(client.link.SendCommand(brightnessPayload(kAddress, 2), true));
     EXPECT_TRUE(client.schedule(workdaySchedule()));
 
     DotImage picture(96, 16);
@@ -147,7 +147,7 @@ TEST(VirtualSignLine, FullUploadIsAnsweredLoggedAndDumped)
         test::recordsOf({itemOfType(itemtype::kPicture), itemOfType(itemtype::kPlainText, "Hello")},
                         test::signContext(), picture));
     EXPECT_TRUE(client.items(records));
-    EXPECT_TRUE(client.link.sendRaw(wire::kStartDisplay));
+    EXPECT_TRUE(client.link.SendRaw(wire::kStartDisplay));
 
     const auto programFile = dumpDir / "program.json";
     for (int i = 0; i < 100 && !std::filesystem::exists(programFile); ++i)
@@ -252,7 +252,7 @@ const FaultCase kFaultCases[] = {
          ASSERT_TRUE(s.process().waitForFinished(5000));
          EXPECT_EQ(s.process().exitCode(), 0);
          EXPECT_FALSE(s.isRegistered());
-         EXPECT_FALSE(c.link.sendCommand(brightnessPayload(kAddress, 1), false));
+         EXPECT_FALSE(c.link.SendCommand(brightnessPayload(kAddress, 1), false));
          EXPECT_EQ(c.observer.portFailures.size(), 1u);
      }},
     {"OneSequenceNumber",
@@ -294,7 +294,7 @@ TEST(VirtualSignLine, StillAnswersAfterRandomBytes)
     }
     port.close();
     LineClient client(sign.device());
-    EXPECT_TRUE(client.link.sendCommand(clockPayload(kAddress, LocalDateTime{}), false));
+    EXPECT_TRUE(client.link.SendCommand(clockPayload(kAddress, LocalDateTime{}), false));
     EXPECT_FALSE(sign.logOf("skipped").empty());
     EXPECT_EQ(sign.process().state(), QProcess::Running);
 }

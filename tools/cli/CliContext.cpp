@@ -64,7 +64,7 @@ std::string CliContext::portDevice(const std::string& port) const
     if (!port.empty())
         return port;
     PortSettings ps;
-    ps.portNumber = m_settings.read(settingkeys::commport);
+    ps.PortNumber = m_settings.read(settingkeys::commport);
     ps = discoverHostPort(ps, m_settings);
     return portDeviceName(ps);
 }

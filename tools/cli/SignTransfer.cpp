@@ -92,7 +92,7 @@ int runCommandToEach(const CliContext& ctx, const std::string& device, const Tar
     bool allOk = true;
     for (const TargetSign& t : targets) {
         observer.targetStarted(t.address, t.name);
-        const bool ok = link.sendCommand(payloadFor(t), false);
+        const bool ok = link.SendCommand(payloadFor(t), false);
         allOk = allOk && ok;
         std::fprintf(stdout, "%s: %s %s\n", targetLabel(t).c_str(), what.c_str(),
                      ok ? "acknowledged" : "FAILED (not acknowledged)");

@@ -36,7 +36,7 @@ ByteString clockPayload(std::string_view address, const LocalDateTime& now)
 
 bool sendClockCommand(SignLink& link, std::string_view address)
 {
-    return link.sendCommand(clockPayload(address, link.clock().localNow()), false);
+    return link.SendCommand(clockPayload(address, link.clock().localNow()), false);
 }
 
 } // namespace riveruz

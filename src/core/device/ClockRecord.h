@@ -13,7 +13,7 @@ ByteString clockPayload(std::string_view address, const LocalDateTime& now);
 
 class SignLink;
 
-// Reads the local clock once and sends the clock command through sendCommand, unpolled.
+// Reads the local clock once and sends the clock command through SendCommand, unpolled.
 bool sendClockCommand(SignLink& link, std::string_view address);
 
 } // namespace riveruz

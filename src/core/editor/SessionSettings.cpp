@@ -7,7 +7,7 @@ namespace riveruz {
 void loadSessionSettings(EditorSession& session, const Settings& settings)
 {
     const StartupSettings startup = runStartupSettings(settings);
-    session.port.portNumber = startup.commport;
+    session.port.PortNumber = startup.commport;
     session.hardware.StyleHeight = startup.height;
     session.hardware.StyleIndex = startup.height2;
     const ProfileDocument doc = settings.load();

@@ -69,9 +69,9 @@ DiscoveryOutcome applyDiscovery(const DeviceTable& table, const PortSettings& cu
         if (rule == PortNaming::Windows && !number)
             continue; // a port name without a number cannot be the adapter's COM port
         outcome.found = true;
-        outcome.port.discoveredPortName = entry.portName;
+        outcome.port.DiscoveredPortName = entry.portName;
         if (number) {
-            outcome.port.portNumber = *number;
+            outcome.port.PortNumber = *number;
             outcome.storeCommport = true;
         }
         break;
@@ -87,12 +87,12 @@ int rdcomIndex(int portNumber)
 PortSettings discoverPort(const PortSettings& current, const std::optional<DeviceTable>& table,
                           const Settings& settings, PortNaming rule)
 {
-    if (current.manualPort || !table)
+    if (current.ManualPort || !table)
         return current;
     const DiscoveryOutcome outcome = applyDiscovery(*table, current, rule);
     if (outcome.storeCommport) {
         settings.writeInt(settingkeys::commport.section, settingkeys::commport.key,
-                          outcome.port.portNumber, ReadOnlyPolicy::ClearFirst);
+                          outcome.port.PortNumber, ReadOnlyPolicy::ClearFirst);
     }
     return outcome.port;
 }

@@ -49,7 +49,7 @@ struct DiscoveryOutcome
 {
     PortSettings port;          // the settings to use from now on
     bool found = false;         // a qualifying entry was found
-    bool storeCommport = false; // `commport` should now hold port.portNumber
+    bool storeCommport = false; // `commport` should now hold port.PortNumber
 };
 
 DiscoveryOutcome applyDiscovery(const DeviceTable& table, const PortSettings& current,

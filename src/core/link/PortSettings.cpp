@@ -4,18 +4,18 @@ namespace riveruz {
 
 std::string portDeviceName(const PortSettings& s, PortNaming naming)
 {
-    const bool useDiscovered = !s.manualPort && s.discoveredPortName.size() > 4;
+    const bool useDiscovered = !s.ManualPort && s.DiscoveredPortName.size() > 4;
     if (naming == PortNaming::Windows) {
         if (useDiscovered)
-            return "\\\\.\\" + s.discoveredPortName;
-        if (s.portNumber >= 1 && s.portNumber <= 9)
-            return "com" + std::to_string(s.portNumber);
+            return "\\\\.\\" + s.DiscoveredPortName;
+        if (s.PortNumber >= 1 && s.PortNumber <= 9)
+            return "com" + std::to_string(s.PortNumber);
         return {};
     }
     if (useDiscovered)
-        return s.discoveredPortName;
-    if (s.portNumber >= 1)
-        return "/dev/ttyUSB" + std::to_string(s.portNumber - 1);
+        return s.DiscoveredPortName;
+    if (s.PortNumber >= 1)
+        return "/dev/ttyUSB" + std::to_string(s.PortNumber - 1);
     return {};
 }
 

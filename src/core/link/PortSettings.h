@@ -12,9 +12,9 @@ namespace riveruz {
 
 struct PortSettings
 {
-    int portNumber = 1;             // loaded from the settings key "commport"
-    bool manualPort = false;        // the setup dialog's manual box; never stored
-    std::string discoveredPortName; // empty until a discovery finds a port
+    int PortNumber = 1;             // loaded from the settings key "commport"
+    bool ManualPort = false;        // the setup dialog's manual box; never stored
+    std::string DiscoveredPortName; // empty until a discovery finds a port
 };
 
 enum class PortNaming { Windows, Posix };

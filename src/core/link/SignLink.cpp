@@ -10,7 +10,7 @@ SignLink::SignLink(SerialPort& port, Clock& clock, TransferObserver& observer)
 {
 }
 
-bool SignLink::openPort()
+bool SignLink::OpenPort()
 {
     if (m_port.isOpen())
         m_port.close();
@@ -28,7 +28,7 @@ bool SignLink::openPort()
     return true;
 }
 
-void SignLink::closePort()
+void SignLink::ClosePort()
 {
     m_port.close();
 }
@@ -38,17 +38,17 @@ bool SignLink::write(std::string_view bytes)
     return m_port.isOpen() && m_port.write(bytes);
 }
 
-bool SignLink::sendCommand(std::string_view payload, bool poll)
+bool SignLink::SendCommand(std::string_view payload, bool poll)
 {
-    if (!openPort())
+    if (!OpenPort())
         return false;
     ByteString frame;
     frame.reserve(wire::kPreamble.size() + payload.size() + wire::kRecordEnd.size());
     frame.append(wire::kPreamble).append(payload).append(wire::kRecordEnd);
     write(frame);
     m_observer.progress(100);
-    const bool answered = waitAnswer(wire::kAck) == AnswerOutcome::Right;
-    closePort();
+    const bool answered = WaitAnswer(wire::kAck) == AnswerOutcome::Right;
+    ClosePort();
     if (answered)
         m_observer.statusText(UserText::fromKey("SendingOk"), StatusColour::Green);
     else
@@ -58,16 +58,16 @@ bool SignLink::sendCommand(std::string_view payload, bool poll)
     return answered;
 }
 
-bool SignLink::sendRaw(std::string_view text)
+bool SignLink::SendRaw(std::string_view text)
 {
-    if (!openPort())
+    if (!OpenPort())
         return false;
     const bool written = write(text);
-    closePort();
+    ClosePort();
     return written;
 }
 
-AnswerOutcome SignLink::waitAnswer(std::uint8_t expected)
+AnswerOutcome SignLink::WaitAnswer(std::uint8_t expected)
 {
     const std::int64_t start = m_clock.monotonicMs();
     for (;;) {
@@ -76,7 +76,7 @@ AnswerOutcome SignLink::waitAnswer(std::uint8_t expected)
         const int waiting = m_port.bytesWaiting();
         if (waiting > wire::kMaxAnswerBytes) {
             m_port.discardInput();
-            closePort();
+            ClosePort();
             m_observer.unknownAnswerError();
             return AnswerOutcome::Overflow;
         }
@@ -105,7 +105,7 @@ bool SignLink::checksumExchange(std::string_view record, std::uint8_t expected,
         write(record);
         if (!afterEachAttempt.empty())
             write(afterEachAttempt);
-        const AnswerOutcome outcome = waitAnswer(expected);
+        const AnswerOutcome outcome = WaitAnswer(expected);
         const bool answered = outcome == AnswerOutcome::Right;
         if (hooks.afterAnswer)
             hooks.afterAnswer(attempt, answered);

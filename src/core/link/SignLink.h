@@ -35,8 +35,8 @@ public:
 
     // Opens the port named by deviceName(). A failure is reported to the observer
     // (portOpenFailed) and nothing is written.
-    bool openPort();
-    void closePort();
+    bool OpenPort();
+    void ClosePort();
     bool isOpen() const { return m_port.isOpen(); }
 
     // Writes bytes on the open port.
@@ -44,13 +44,13 @@ public:
 
     // Opens the port, writes preamble, payload and record end, waits for 0xAA, closes the
     // port and reports SendingOk (green) or AnswerError (red).
-    bool sendCommand(std::string_view payload, bool poll);
+    bool SendCommand(std::string_view payload, bool poll);
 
     // Opens the port, writes the text as bytes, closes it. No framing, no answer, no status.
-    bool sendRaw(std::string_view text);
+    bool SendRaw(std::string_view text);
 
     // Waits up to 2000 ms for the sign's answer on the open port.
-    AnswerOutcome waitAnswer(std::uint8_t expected);
+    AnswerOutcome WaitAnswer(std::uint8_t expected);
 
     // Progress hooks of a checksum exchange; attempts are numbered from 1.
     struct ExchangeHooks

@@ -46,7 +46,7 @@ SendSequence::SendSequence(SignLink& link, PictureLoader loadPicture,
 
 void SendSequence::reportCancelled()
 {
-    m_link.closePort();
+    m_link.ClosePort();
     if (!m_cancelReported)
         m_link.observer().statusText(UserText::fromKey("Cancelled"), StatusColour::Red);
     m_cancelReported = true;
@@ -105,7 +105,7 @@ SendReport SendSequence::run(const SendSnapshot& s)
         return report;
     }
     if (s.kind == SendKind::Full)
-        report.startDisplaySent = m_link.sendRaw(wire::kStartDisplay);
+        report.startDisplaySent = m_link.SendRaw(wire::kStartDisplay);
     return report;
 }
 
@@ -118,13 +118,13 @@ bool SendSequence::sendClock(const TargetSign& target)
 
 bool SendSequence::sendBrightness(const TargetSign& target, int level)
 {
-    return m_link.sendCommand(brightnessPayload(target.address, level), true);
+    return m_link.SendCommand(brightnessPayload(target.address, level), true);
 }
 
 bool SendSequence::sendWorkingHours(const TargetSign& target, const std::string& scheduleText)
 {
     TransferObserver& obs = m_link.observer();
-    if (!m_link.openPort())
+    if (!m_link.OpenPort())
         return false;
     m_link.write(wire::kPreamble);
     const ByteString record = schedulePayload(target.address, scheduleText);
@@ -135,10 +135,10 @@ bool SendSequence::sendWorkingHours(const TargetSign& target, const std::string&
     if (answered) {
         obs.progress(100);
         m_link.write(wire::kRecordEnd);
-        m_link.closePort();
+        m_link.ClosePort();
         obs.statusText(UserText::fromKey("SendingOk"), StatusColour::Green);
     } else {
-        m_link.closePort();
+        m_link.ClosePort();
         obs.statusText(UserText::fromKey("AnswerError"), StatusColour::Red);
     }
     return answered;
@@ -155,7 +155,7 @@ bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s, Ta
     const ItemRecordPlan plan = planItemRecords(s.program, ctx, m_loadPicture);
     outcome.recordsPlanned = static_cast<int>(plan.records.size());
 
-    if (!m_link.openPort())
+    if (!m_link.OpenPort())
         return false;
     m_link.write(wire::kPreamble);
     obs.progress(0);
@@ -190,7 +190,7 @@ bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s, Ta
         if (!m_link.checksumExchange(rec.bytes, rec.expectedAnswer, {}, hooks,
                                      wire::kRecordAttempts)) {
             obs.progress(100);
-            m_link.closePort();
+            m_link.ClosePort();
             obs.statusText(UserText::fromKey("AnswerError"), StatusColour::Red);
             outcome.problems.push_back("Item " + std::to_string(rec.itemIndex + 1) +
                                        " was not acknowledged; the rest of the program was not sent.");
@@ -200,7 +200,7 @@ bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s, Ta
     }
     obs.progress(100);
     m_link.write(wire::kRecordEnd);
-    m_link.closePort();
+    m_link.ClosePort();
     obs.statusText(UserText::fromKey("SendingOk"), StatusColour::Green);
     return true;
 }

@@ -59,7 +59,7 @@ TEST_P(SendCommandAnswers, OutcomeAndTiming)
             p.answerAfter(c.delayMs, c.answer);
     };
     const auto start = clock.now;
-    const bool ok = link.sendCommand(bytesFromCodes({0xFF, 0x00, 'A'}), false);
+    const bool ok = link.SendCommand(bytesFromCodes({0xFF, 0x00, 'A'}), false);
     EXPECT_EQ(ok, c.succeeds);
     EXPECT_EQ(clock.now - start, c.elapsedMs);
     EXPECT_EQ(observer.unknownErrors, c.unknownErrors);
@@ -86,7 +86,7 @@ TEST_F(LinkFixture, SendCommandFramesPayload)
 {
     port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(1, "\xAA"); };
     const ByteString payload = bytesFromCodes({0xFF, 0x00, '1', 0x1FF});
-    ASSERT_TRUE(link.sendCommand(payload, false));
+    ASSERT_TRUE(link.SendCommand(payload, false));
     EXPECT_EQ(toSpacedHex(port.written), "55 FF 55 FF 00 31 FF FF 28");
     EXPECT_EQ(port.openedName, "/dev/ttyUSB0");
     EXPECT_EQ(observer.okEnables, 1);
@@ -94,19 +94,19 @@ TEST_F(LinkFixture, SendCommandFramesPayload)
 
 TEST_F(LinkFixture, StaleAnswerWaitingAtOpenIsDiscarded)
 {
-    ASSERT_TRUE(link.openPort());
+    ASSERT_TRUE(link.OpenPort());
     port.answerAfter(0, "\xAA"); // a late answer to an earlier command
-    link.closePort();
+    link.ClosePort();
     port.answerAfter(0, "\xAA");
     port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(5, "\x55"); };
-    EXPECT_FALSE(link.sendCommand("x", false));
+    EXPECT_FALSE(link.SendCommand("x", false));
 }
 
 TEST_F(LinkFixture, PolledCommandSucceedsWithoutWaitingTheFullLimit)
 {
     port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(30, "\xAA"); };
     const auto start = clock.now;
-    EXPECT_TRUE(link.sendCommand("x", true));
+    EXPECT_TRUE(link.SendCommand("x", true));
     EXPECT_EQ(clock.now - start, 30);
     EXPECT_EQ(observer.okEnables, 0); // the send sequence enables OK at its end
 }
@@ -114,7 +114,7 @@ TEST_F(LinkFixture, PolledCommandSucceedsWithoutWaitingTheFullLimit)
 TEST_F(LinkFixture, PortThatDoesNotOpenWritesNothing)
 {
     port.failOpen = true;
-    EXPECT_FALSE(link.sendCommand("x", false));
+    EXPECT_FALSE(link.SendCommand("x", false));
     EXPECT_TRUE(port.written.empty());
     ASSERT_EQ(observer.portFailures.size(), 1u);
     EXPECT_EQ(observer.portFailures[0], "/dev/ttyUSB0: Permission denied");
@@ -124,14 +124,14 @@ TEST_F(LinkFixture, PortThatDoesNotOpenWritesNothing)
 TEST_F(LinkFixture, EmptyDeviceNameFailsWithoutTouchingThePort)
 {
     link.setDeviceName("");
-    EXPECT_FALSE(link.sendRaw("Startdisplay"));
+    EXPECT_FALSE(link.SendRaw("Startdisplay"));
     EXPECT_EQ(port.openCount, 0);
     EXPECT_EQ(observer.portFailures.size(), 1u);
 }
 
 TEST_F(LinkFixture, SendRawWritesTextOnlyAndCloses)
 {
-    EXPECT_TRUE(link.sendRaw(wire::kStartDisplay));
+    EXPECT_TRUE(link.SendRaw(wire::kStartDisplay));
     EXPECT_EQ(port.written, "Startdisplay");
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(observer.texts.empty());
@@ -146,7 +146,7 @@ TEST_F(LinkFixture, ChecksumExchangeRetriesUntilRightAnswer)
         else if (bytes == "REC")
             p.answerAfter(100, "\x01");
     };
-    ASSERT_TRUE(link.openPort());
+    ASSERT_TRUE(link.OpenPort());
     std::vector<std::pair<int, bool>> seen;
     SignLink::ExchangeHooks hooks;
     hooks.afterAnswer = [&](int a, bool ok) { seen.emplace_back(a, ok); };
@@ -157,7 +157,7 @@ TEST_F(LinkFixture, ChecksumExchangeRetriesUntilRightAnswer)
 
 TEST_F(LinkFixture, ChecksumExchangeGivesUpAfterFiveSilentAttempts)
 {
-    ASSERT_TRUE(link.openPort());
+    ASSERT_TRUE(link.OpenPort());
     const auto start = clock.now;
     EXPECT_FALSE(link.checksumExchange("R", 0x52, "", {}, 5));
     EXPECT_EQ(clock.now - start, 10'000);
@@ -167,7 +167,7 @@ TEST_F(LinkFixture, ChecksumExchangeGivesUpAfterFiveSilentAttempts)
 TEST_F(LinkFixture, ChecksumExchangeStopsWhenOverflowClosedThePort)
 {
     port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(1, std::string(12, 'x')); };
-    ASSERT_TRUE(link.openPort());
+    ASSERT_TRUE(link.OpenPort());
     EXPECT_FALSE(link.checksumExchange("R", 0x52, "", {}, 5));
     EXPECT_EQ(port.written, "R");
     EXPECT_EQ(port.discardCount, 2); // once on opening, once for the overflow

@@ -104,9 +104,9 @@ TEST(PortDiscovery, FirstQualifyingEntryWins)
         SCOPED_TRACE(c.what);
         const DiscoveryOutcome outcome = applyDiscovery(c.table, before, c.rule);
         EXPECT_EQ(outcome.found, c.found);
-        EXPECT_EQ(outcome.port.portNumber, c.portNumber);
-        EXPECT_EQ(outcome.port.discoveredPortName, c.discovered);
-        EXPECT_EQ(outcome.storeCommport, c.found && c.portNumber != before.portNumber);
+        EXPECT_EQ(outcome.port.PortNumber, c.portNumber);
+        EXPECT_EQ(outcome.port.DiscoveredPortName, c.discovered);
+        EXPECT_EQ(outcome.storeCommport, c.found && c.portNumber != before.PortNumber);
         EXPECT_EQ(portDeviceName(outcome.port, c.rule), c.device);
     }
 }
@@ -132,16 +132,16 @@ TEST_F(DiscoverPortFixture, StoresTheFoundPortEvenInAReadOnlyFile)
     std::ofstream(file, std::ios::binary) << "[system]\r\ncommport=2\r\n";
     fs::permissions(file, fs::perms::owner_read);
     const PortSettings port = discoverPort({2, false, ""}, adapter, settings, PortNaming::Windows);
-    EXPECT_EQ(port.portNumber, 7);
-    EXPECT_EQ(port.discoveredPortName, "COM7");
+    EXPECT_EQ(port.PortNumber, 7);
+    EXPECT_EQ(port.DiscoveredPortName, "COM7");
     EXPECT_EQ(settings.read(settingkeys::commport), 7);
 }
 
 TEST_F(DiscoverPortFixture, ChangesNothingWhenManualOrWithoutATable)
 {
     const PortSettings manual{2, true, ""};
-    EXPECT_EQ(discoverPort(manual, adapter, settings, PortNaming::Windows).portNumber, 2);
-    EXPECT_EQ(discoverPort({2, false, ""}, std::nullopt, settings, PortNaming::Windows).portNumber,
+    EXPECT_EQ(discoverPort(manual, adapter, settings, PortNaming::Windows).PortNumber, 2);
+    EXPECT_EQ(discoverPort({2, false, ""}, std::nullopt, settings, PortNaming::Windows).PortNumber,
               2);
     EXPECT_FALSE(fs::exists(file));
 }
