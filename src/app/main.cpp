@@ -2,11 +2,13 @@
 // and runs the event loop.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 
 #include "core/editor/SessionSettings.h"
 #include "gui/Ttpform.h"
 #include "platform/HostDeviceTable.h"
 #include "platform/HostProgramFolder.h"
+#include "platform/QtTextRasterizer.h"
 
 int main(int argc, char** argv)
 {
@@ -30,5 +32,11 @@ int main(int argc, char** argv)
     };
     riveruz::Ttpform window(session, services);
     window.show();
+    // Text bitmaps are measured in Arial's widths; say so at once when this system lacks a
+    // face with those widths, rather than sending texts that are cut differently.
+    const riveruz::FaceCheck face = riveruz::checkArialFace();
+    if (!face.ok)
+        QMessageBox::warning(&window, QString::fromStdString(session.messages.text("SystemMSG")),
+                             QString::fromStdString(face.message));
     return app.exec();
 }
