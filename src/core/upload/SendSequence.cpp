@@ -4,6 +4,7 @@
 
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
+#include "core/device/WorkingHours.h"
 #include "core/link/WireConstants.h"
 
 namespace riveruz {
@@ -124,6 +125,12 @@ bool SendSequence::sendBrightness(const TargetSign& target, int level)
 bool SendSequence::sendWorkingHours(const TargetSign& target, const std::string& scheduleText)
 {
     TransferObserver& obs = m_link.observer();
+    if (scheduleText.size() != kScheduleTextLength) {
+        // Nothing would tell the sign's opening hours apart from garbage: send nothing.
+        obs.statusText(UserText::fromLiteral("The working hours are not set: confirm them before sending."),
+                       StatusColour::Red);
+        return false;
+    }
     if (!m_link.OpenPort())
         return false;
     m_link.write(wire::kPreamble);

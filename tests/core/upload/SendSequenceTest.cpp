@@ -117,6 +117,13 @@ TEST_F(SequenceFixture, EachSingleKindSendsOnlyItsRecord)
     }
 }
 
+TEST_F(SequenceFixture, UnsetWorkingHoursAreNotSent)
+{
+    EXPECT_FALSE(sequence.sendWorkingHours(snapshot.targets[0], ""));
+    EXPECT_EQ(port.openCount, 0);
+    EXPECT_EQ(observer.lastColour(), StatusColour::Red);
+}
+
 TEST_F(SequenceFixture, BrightnessBytesPerLevel)
 {
     for (int level = 0; level <= 3; ++level) {
