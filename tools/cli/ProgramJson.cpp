@@ -7,23 +7,13 @@
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
 #include "core/model/ItemTypeChooser.h"
+#include "core/model/ProgramFileTable.h"
 #include "core/model/Utf8Limit.h"
 
 namespace riveruz::cli {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-std::string dateTimeToHex(const DateTimeBytes& bytes)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (std::uint8_t b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0x0F]);
-    }
-    return out;
-}
 
 std::optional<DateTimeBytes> dateTimeFromHex(const std::string& hex)
 {
@@ -79,7 +69,7 @@ ordered_json programToJson(const SignProgram& p)
         j["staticflag"] = it.staticflag;
         j["fontcode"] = it.fontcode;
         j["flag"] = it.flag;
-        j["date_time"] = dateTimeToHex(it.date_time);
+        j["date_time"] = dateTimeHex(it.date_time);
         j["dates"] = it.dates;
         j["datee"] = it.datee;
         items.push_back(std::move(j));

@@ -25,8 +25,7 @@ struct ProgramFromJson
 
 ProgramFromJson programFromJson(const nlohmann::json& doc);
 
-// 28 upper-case hex digits, and back (nullopt for anything else).
-std::string dateTimeToHex(const DateTimeBytes& bytes);
+// date_time from exactly 28 hex digits (as program files write them); nullopt otherwise.
 std::optional<DateTimeBytes> dateTimeFromHex(const std::string& hex);
 
 } // namespace riveruz::cli
