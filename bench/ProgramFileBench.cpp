@@ -1,6 +1,6 @@
 // Saving and opening a full program: 40 items, ten of them Texte items with 720 x 16 bitmaps.
 // Both run against the real file system, with the flushes to disk that make saving safe.
-#include "core/model/ProgramFile.h"
+#include "core/programfile/ProgramFile.h"
 #include "support/ProgramSamples.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // Texte bitmap and its 24-bit "_12.bmp" companion) into a temporary folder. A second
 // benchmark encodes both bitmaps without writing them, to tell the drawing from the disk
 // (each write ends in an fdatasync and a rename).
-#include "core/upload/TextItemRendering.h"
+#include "core/editor/TextItemRendering.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtTextRasterizer.h"
 

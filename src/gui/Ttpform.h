@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/editor/EditorSession.h"
-#include "core/upload/TargetSign.h"
+#include "core/model/TargetSign.h"
 
 class QGroupBox;
 class QAction;

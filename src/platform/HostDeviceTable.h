@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/link/PortDiscovery.h"
-#include "core/model/Settings.h"
+#include "core/settings/StoredPortDiscovery.h"
 
 #include <optional>
 

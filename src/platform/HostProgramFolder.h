@@ -2,7 +2,7 @@
 // where the executable is. Needs the application object.
 #pragma once
 
-#include "core/model/ProgramFolder.h"
+#include "core/settings/ProgramFolder.h"
 
 #include <QString>
 #include <optional>

@@ -11,7 +11,7 @@
 // leaves the previous bitmap as it was.
 #pragma once
 
-#include "core/upload/PictureIo.h"
+#include "core/render/PictureIo.h"
 
 #include <QByteArray>
 #include <QImage>

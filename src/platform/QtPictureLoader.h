@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/upload/DotImage.h"
+#include "core/render/DotImage.h"
 
 namespace riveruz {
 

@@ -13,7 +13,7 @@
 // 54-character sentence at 12 pt comes out 14 dots narrower than in Arial.
 #pragma once
 
-#include "core/upload/TextRasterizer.h"
+#include "core/render/TextRasterizer.h"
 
 #include <QFont>
 #include <string>

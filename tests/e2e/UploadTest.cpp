@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/upload/SendSequence.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtSerialPort.h"

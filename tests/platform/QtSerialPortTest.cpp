@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "core/device/ClockRecord.h"
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/SignLink.h"
 #include "core/link/WireConstants.h"
 #include "platform/QtSerialPort.h"

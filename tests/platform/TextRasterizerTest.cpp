@@ -1,4 +1,4 @@
-#include "core/upload/DotImage.h"
+#include "core/render/DotImage.h"
 #include "platform/QtTextRasterizer.h"
 
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // the program-file tests, the pxlib cross-check and the benchmark.
 #pragma once
 
-#include "core/model/ProgramFile.h"
+#include "core/programfile/ProgramFile.h"
 #include "core/model/SignProgram.h"
 
 #include <cstdint>

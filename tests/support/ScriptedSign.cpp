@@ -1,6 +1,6 @@
 #include "support/ScriptedSign.h"
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/WireConstants.h"
 
 namespace riveruz::test {

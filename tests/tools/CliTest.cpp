@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "core/editor/ProgramFileGlue.h"
-#include "core/link/Bytes.h"
-#include "core/model/ProgramFile.h"
+#include "core/base/Bytes.h"
+#include "core/programfile/ProgramFile.h"
 #include "core/upload/ItemRecord.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtPictureLoader.h"

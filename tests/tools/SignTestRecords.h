@@ -1,7 +1,7 @@
 // Item records from the editor's own builder, for the virtual sign's tests.
 #pragma once
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/WireConstants.h"
 #include "core/model/SignProgram.h"
 #include "core/upload/ItemRecord.h"

@@ -2,7 +2,7 @@
 
 #include "core/editor/SessionSettings.h"
 #include "core/link/PortSettings.h"
-#include "core/model/KnownSigns.h"
+#include "core/settings/KnownSigns.h"
 #include "platform/HostDeviceTable.h"
 
 namespace riveruz::cli {

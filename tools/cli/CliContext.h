@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/i18n/MessageTexts.h"
-#include "core/model/ProgramFolder.h"
-#include "core/model/Settings.h"
-#include "core/upload/TargetSign.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/Settings.h"
+#include "core/model/TargetSign.h"
 
 namespace riveruz::cli {
 

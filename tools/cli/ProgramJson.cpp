@@ -6,9 +6,9 @@
 #include "core/model/ItemCaption.h"
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
-#include "core/model/ItemTypeChooser.h"
-#include "core/model/ProgramFileTable.h"
-#include "core/model/Utf8Limit.h"
+#include "core/editor/ItemTypeChooser.h"
+#include "core/programfile/ProgramFileTable.h"
+#include "core/base/Utf8Limit.h"
 
 namespace riveruz::cli {
 

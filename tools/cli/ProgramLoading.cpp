@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/editor/ProgramFileGlue.h"
-#include "core/model/ProgramFile.h"
+#include "core/programfile/ProgramFile.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtTextRasterizer.h"
 

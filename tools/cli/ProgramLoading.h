@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CliContext.h"
-#include "core/model/ProgramFileTable.h"
+#include "core/programfile/ProgramFileTable.h"
 #include "core/model/SignProgram.h"
 
 namespace riveruz::cli {

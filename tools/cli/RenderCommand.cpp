@@ -4,9 +4,9 @@
 
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
-#include "core/model/Settings.h"
-#include "core/upload/TextItemRendering.h"
-#include "core/upload/TexteLayout.h"
+#include "core/settings/Settings.h"
+#include "core/editor/TextItemRendering.h"
+#include "core/render/TexteLayout.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtTextRasterizer.h"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 
 namespace riveruz {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/Clock.h"
 
 namespace riveruz {

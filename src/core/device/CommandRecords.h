@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 
 namespace riveruz {
 

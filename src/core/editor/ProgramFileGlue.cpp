@@ -1,7 +1,7 @@
 #include "core/editor/ProgramFileGlue.h"
 
 #include "core/editor/SessionSettings.h"
-#include "core/upload/TextItemRendering.h"
+#include "core/editor/TextItemRendering.h"
 
 namespace riveruz {
 

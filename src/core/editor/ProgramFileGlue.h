@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "core/model/ProgramFile.h"
-#include "core/model/Settings.h"
-#include "core/upload/PictureIo.h"
-#include "core/upload/TextRasterizer.h"
+#include "core/programfile/ProgramFile.h"
+#include "core/settings/Settings.h"
+#include "core/render/PictureIo.h"
+#include "core/render/TextRasterizer.h"
 
 namespace riveruz {
 

@@ -1,6 +1,6 @@
 #include "core/editor/SessionSettings.h"
 
-#include "core/model/KnownSigns.h"
+#include "core/settings/KnownSigns.h"
 
 namespace riveruz {
 

@@ -8,8 +8,8 @@
 #include "core/device/Brightness.h"
 #include "core/device/WorkingHours.h"
 #include "core/editor/EditorSession.h"
-#include "core/model/Settings.h"
-#include "core/upload/TargetSign.h"
+#include "core/settings/Settings.h"
+#include "core/model/TargetSign.h"
 
 namespace riveruz {
 

@@ -14,7 +14,6 @@
 #pragma once
 
 #include "core/link/PortSettings.h"
-#include "core/model/Settings.h"
 
 #include <optional>
 #include <string>
@@ -58,13 +57,5 @@ DiscoveryOutcome applyDiscovery(const DeviceTable& table, const PortSettings& cu
 // The entry of the hardware setup dialog's port group `rdcom` that shows a port number
 // (entry n - 1, clamped to its six entries).
 int rdcomIndex(int portNumber);
-
-// The whole step, as the send command, the clock commands and the hardware setup run it
-// before they address a sign: nothing changes while the port is set by hand or when the
-// device table could not be read (std::nullopt); otherwise the rules above apply and a found
-// port number is stored as `commport`, clearing the settings file's read-only attribute
-// first (when that fails the port is still used for this run).
-PortSettings discoverPort(const PortSettings& current, const std::optional<DeviceTable>& table,
-                          const Settings& settings, PortNaming rule = kHostPortNaming);
 
 } // namespace riveruz

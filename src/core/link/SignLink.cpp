@@ -1,6 +1,6 @@
 #include "core/link/SignLink.h"
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/WireConstants.h"
 
 namespace riveruz {

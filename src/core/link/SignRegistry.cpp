@@ -1,6 +1,6 @@
 #include "core/link/SignRegistry.h"
 
-#include "core/model/FileStore.h"
+#include "core/base/FileStore.h"
 
 #include <algorithm>
 #include <system_error>

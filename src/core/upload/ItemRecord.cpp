@@ -3,7 +3,7 @@
 #include "core/link/WireConstants.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"
-#include "core/upload/TexteLayout.h"
+#include "core/render/TexteLayout.h"
 
 namespace riveruz {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/model/ProgramItem.h"
 #include "core/model/SignProgram.h"
-#include "core/upload/DotImage.h"
-#include "core/upload/SignGeometry.h"
+#include "core/render/DotImage.h"
+#include "core/model/SignGeometry.h"
 
 namespace riveruz {
 

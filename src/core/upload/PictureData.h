@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "core/link/Bytes.h"
-#include "core/upload/DotImage.h"
+#include "core/base/Bytes.h"
+#include "core/render/DotImage.h"
 
 namespace riveruz {
 

@@ -16,7 +16,7 @@
 #include "core/link/SignLink.h"
 #include "core/model/SignProgram.h"
 #include "core/upload/ItemRecord.h"
-#include "core/upload/TargetSign.h"
+#include "core/model/TargetSign.h"
 
 namespace riveruz {
 

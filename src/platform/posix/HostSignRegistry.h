@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/link/SignRegistry.h"
-#include "core/model/FileStore.h"
+#include "core/base/FileStore.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/device/Brightness.h"
 #include "core/device/CommandRecords.h"
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 
 namespace riveruz {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/device/ClockRecord.h"
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 
 namespace riveruz {
 namespace {

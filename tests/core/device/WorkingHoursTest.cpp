@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/device/WorkingHours.h"
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 
 namespace riveruz {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/model/ItemFields.h"
 
-#include "core/model/Utf8Limit.h"
+#include "core/base/Utf8Limit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Program files that are damaged, not program files at all, or made to write elsewhere:
 // opening them tells what is wrong and changes nothing, and bitmaps never leave the folder.
-#include "core/model/AtomicFiles.h"
-#include "core/model/ProgramFile.h"
-#include "core/model/paradox/GraphicBlob.h"
+#include "core/base/FileStore.h"
+#include "core/programfile/ProgramFile.h"
+#include "core/programfile/paradox/GraphicBlob.h"
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
 
@@ -44,10 +44,9 @@ public:
         input.Bright = 33;
         for (int i = 0; i < source.count; ++i) {
             const ProgramItem& item = source.item(i);
-            std::string error;
             input.pictures.push_back(item.itemtype == itemtype::kTexte ||
                                              item.itemtype == itemtype::kText2
-                                         ? *readWholeFile(item.dirtext, 1u << 20, &error)
+                                         ? DiskFileStore().read(item.dirtext).bytes
                                          : test::makeBmp4(1, 1, 0));
         }
         ProgramTableContentResult r = programTableContent(source, input, "shop.db");

@@ -1,10 +1,10 @@
 // Saving and opening programs: every field of every item type survives, the rows are what
 // existing installations read, and opening hands brightness, working hours and bitmaps on.
-#include "core/model/ProgramFile.h"
+#include "core/programfile/ProgramFile.h"
 
-#include "core/model/AtomicFiles.h"
-#include "core/model/paradox/GraphicBlob.h"
-#include "core/model/paradox/ParadoxReader.h"
+#include "core/base/FileStore.h"
+#include "core/programfile/paradox/GraphicBlob.h"
+#include "core/programfile/paradox/ParadoxReader.h"
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
 
@@ -19,8 +19,8 @@ using test::MapSettings;
 
 std::string bytesOf(const fs::path& p)
 {
-    std::string error;
-    return readWholeFile(p, 1u << 26, &error).value_or("<" + error + ">");
+    const FileReadResult read = DiskFileStore().read(p);
+    return read.status == FileReadResult::Status::Ok ? read.bytes : "<" + read.error + ">";
 }
 
 class ProgramFileTest : public ::testing::Test

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/upload/ItemRecord.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"

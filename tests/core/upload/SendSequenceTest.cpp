@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/WireConstants.h"
 #include "core/upload/SendSequence.h"
 #include "support/RecordingObserver.h"

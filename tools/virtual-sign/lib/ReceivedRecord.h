@@ -2,7 +2,7 @@
 // not use), decoded into the fields the sign acts on.
 #pragma once
 
-#include "core/link/Bytes.h"
+#include "core/base/Bytes.h"
 #include "core/link/Clock.h"
 
 #include <array>

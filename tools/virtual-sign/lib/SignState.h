@@ -10,7 +10,7 @@
 #pragma once
 
 #include "ReceivedRecord.h"
-#include "core/upload/DotImage.h"
+#include "core/render/DotImage.h"
 
 #include <map>
 #include <optional>

@@ -1,0 +1,71 @@
+// The program file's table: its 25 columns, and the mapping between a program's items and the
+// table's rows in both directions. No files are touched here; ProgramFile.h does that.
+//
+// Row order: the rows are stored in descending item order (the first row holds the last
+// item), as the table engine leaves them when each new record is inserted before the
+// previous one. Readers of existing installations rely on that order.
+#pragma once
+
+#include "core/model/ProgramItem.h"
+#include "core/model/SignProgram.h"
+#include "core/programfile/paradox/ParadoxTable.h"
+#include "core/programfile/paradox/ParadoxWriter.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace riveruz {
+
+inline constexpr std::size_t kProgramColumnCount = 25;
+
+// The columns exactly as existing installations create them, all required.
+const std::array<paradox::Field, kProgramColumnCount>& programColumns();
+
+// What the table needs besides the program itself.
+struct ProgramTableInput
+{
+    int Bright = 0;                    // brightauto * 16 + bright from the settings file
+    std::vector<std::string> pictures; // per item: the BMP file for its Picture column
+};
+
+struct ProgramTableContentResult
+{
+    paradox::TableContent content;
+    std::string error;                 // names the item and the value that cannot be stored
+    std::vector<std::string> warnings; // characters replaced by "?" and the like
+    bool ok() const { return error.empty(); }
+};
+
+ProgramTableContentResult programTableContent(const SignProgram& program,
+                                              const ProgramTableInput& input,
+                                              const std::string& tableName);
+
+// A program file as read, checked in full, not yet applied to the program in memory.
+struct LoadedProgram
+{
+    std::vector<ProgramItem> items;   // in program order
+    std::vector<std::string> bitmaps; // per item: the BMP to restore (Texte, Text2), else empty
+    std::string TimeSect;
+    int Bright = 0;
+    std::uint8_t Ctimeflag = 1;
+    std::vector<std::string> warnings;
+};
+
+struct LoadedProgramResult
+{
+    LoadedProgram program;
+    std::string error; // what is wrong with the file, for the user
+    bool ok() const { return error.empty(); }
+};
+
+LoadedProgramResult programFromTable(const paradox::Table& table);
+
+// fontcode as the encoder and the preview need it, from fontsize and the item type.
+std::uint8_t fontcodeFor(std::uint8_t itemtype, int fontsize, std::uint8_t previous);
+
+// date_time as 28 upper-case hexadecimal digits, byte 0 first.
+std::string dateTimeHex(const DateTimeBytes& dateTime);
+
+} // namespace riveruz

@@ -1,0 +1,205 @@
+// Reading a program from its table: every row is checked before the program is handed on.
+#include "core/programfile/ProgramFileColumns.h"
+#include "core/programfile/ProgramFileTable.h"
+#include "core/programfile/paradox/GraphicBlob.h"
+
+#include <charconv>
+#include <optional>
+
+namespace riveruz {
+
+using paradox::Blob;
+using paradox::Field;
+using paradox::Row;
+using paradox::Value;
+namespace fieldtype = paradox::fieldtype;
+using namespace programfile;
+
+namespace {
+
+std::optional<long> decimal(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+')
+        ++begin;
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Every program-file column present with a type that can hold its values.
+std::string checkColumns(const paradox::Table& table, std::array<int, kProgramColumnCount>& at)
+{
+    for (std::size_t c = 0; c < kProgramColumnCount; ++c) {
+        const Field& want = programColumns()[c];
+        at[c] = table.fieldIndex(want.name);
+        if (at[c] < 0)
+            return "It is not a program file: the column \"" + want.name + "\" is missing.";
+        const std::uint8_t type = table.fields[static_cast<std::size_t>(at[c])].type;
+        const bool fits = want.type == fieldtype::kAlpha ? type == fieldtype::kAlpha
+                          : want.type == fieldtype::kLong
+                              ? (type == fieldtype::kLong || type == fieldtype::kShort ||
+                                 type == fieldtype::kAutoIncrement)
+                              : (type == fieldtype::kGraphic || type == fieldtype::kBlob);
+        if (!fits)
+            return "It is not a program file: the column \"" + want.name +
+                   "\" holds another kind of value.";
+    }
+    return {};
+}
+
+class RowReader
+{
+public:
+    RowReader(const Row& row, const std::array<int, kProgramColumnCount>& at) : m_row(row), m_at(at)
+    {
+    }
+
+    const Value& value(Column c) const { return m_row[static_cast<std::size_t>(m_at[c])]; }
+    std::string text(Column c) const
+    {
+        const auto* s = std::get_if<std::string>(&value(c));
+        return s ? *s : std::string();
+    }
+    // Blank numbers read as 0, as the table engine returns them.
+    int number(Column c) const
+    {
+        const auto* n = std::get_if<std::int32_t>(&value(c));
+        return n ? *n : 0;
+    }
+    std::uint8_t lowByte(Column c) const { return static_cast<std::uint8_t>(number(c) & 0xFF); }
+
+private:
+    const Row& m_row;
+    const std::array<int, kProgramColumnCount>& m_at;
+};
+
+std::string readItem(const RowReader& row, std::size_t index, ProgramItem& item,
+                     std::string& bitmap)
+{
+    const std::string name = row.text(cName);
+    const std::optional<long> type = decimal(name);
+    if (!type || *type < 0 || *type > 255)
+        return itemLabel(index) + ": its type \"" + name + "\" is not a number from 0 to 255.";
+    item.itemtype = static_cast<std::uint8_t>(*type);
+    item.caption = row.text(cCaption);
+    item.text = row.text(cText);
+    item.dirtext = row.text(cDirtext);
+    item.inmode = row.lowByte(cInmode);
+    item.outmode = row.lowByte(cOutmode);
+    const std::uint8_t inspeed = row.lowByte(cInspeed);
+    item.staticflag = (inspeed & kStaticBit) ? 1 : 0;
+    item.inspeed = static_cast<std::uint8_t>(inspeed & ~kStaticBit);
+    item.stoptime = row.lowByte(cStoptime);
+    item.outspeed = row.lowByte(cOutspeed);
+    item.active = row.text(cTime) == "0";
+    item.showlab = row.lowByte(cShowlab);
+    item.fontsize = row.number(cFontsize);
+    item.fontbold = row.number(cFontbold);
+    item.fontitalic = row.number(cFontitalic);
+    item.fontunderline = row.number(cFontunderline);
+    item.Font5x7 = row.number(cFont5x7);
+    item.fontcode = fontcodeFor(item.itemtype, item.fontsize, 0);
+    item.flag = row.lowByte(cFlag);
+    item.dates = row.text(cDates);
+    item.datee = row.text(cDatee);
+
+    const std::string hex = row.text(cDateTime);
+    if (hex.size() < 2 * kDateTimeBytes)
+        return itemLabel(index) + ": its validity record \"" + hex +
+               "\" is not 28 hexadecimal digits.";
+    for (std::size_t b = 0; b < kDateTimeBytes; ++b) {
+        const int hi = hexDigit(hex[2 * b]), lo = hexDigit(hex[2 * b + 1]);
+        if (hi < 0 || lo < 0)
+            return itemLabel(index) + ": its validity record \"" + hex +
+                   "\" is not 28 hexadecimal digits.";
+        item.date_time[b] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    item.Tanswer.assign(1, static_cast<char>(item.flag));
+    for (std::uint8_t b : item.date_time)
+        item.Tanswer.push_back(static_cast<char>(b));
+
+    if (isTextBitmapType(item.itemtype)) {
+        const auto* blob = std::get_if<Blob>(&row.value(cPicture));
+        if (!blob || !blob->error.empty())
+            return itemLabel(index) + ": its picture cannot be read (" +
+                   (blob ? blob->error : std::string("no picture")) + ").";
+        const std::string_view bmp = paradox::graphicImage(blob->bytes);
+        if (bmp.size() < 26 || bmp.substr(0, 2) != "BM")
+            return itemLabel(index) + ": its picture is not a BMP bitmap.";
+        bitmap.assign(bmp);
+    }
+    return {};
+}
+
+} // namespace
+
+LoadedProgramResult programFromTable(const paradox::Table& table)
+{
+    LoadedProgramResult result;
+    LoadedProgram& loaded = result.program;
+    loaded.warnings = table.warnings;
+    std::array<int, kProgramColumnCount> at{};
+    result.error = checkColumns(table, at);
+    if (!result.error.empty())
+        return result;
+    if (table.rows.empty()) {
+        result.error = "The program file holds no items.";
+        return result;
+    }
+    // The first row holds the last item; its index tells how many items follow.
+    const std::string first = RowReader(table.rows[0], at).text(cIndex);
+    const std::optional<long> last = decimal(first);
+    if (!last)
+        return LoadedProgramResult{{},
+                                   "The index \"" + first + "\" of its first row is not a number."};
+    if (*last < 0 || *last >= kMaxItemsInFile)
+        return LoadedProgramResult{{},
+                                   "Its first row announces " + std::to_string(*last + 1) +
+                                       " items; a program holds 1 to 40."};
+    const auto n = static_cast<std::size_t>(*last + 1);
+    if (table.rows.size() < n)
+        return LoadedProgramResult{{},
+                                   "Its first row announces " + std::to_string(n) +
+                                       " items, but the file holds only " +
+                                       std::to_string(table.rows.size()) + " rows."};
+    if (table.rows.size() > n)
+        loaded.warnings.push_back("The file holds " + std::to_string(table.rows.size()) +
+                                  " rows; its first row announces " + std::to_string(n) +
+                                  " items, so the rows after them were not read.");
+
+    loaded.items.resize(n);
+    loaded.bitmaps.resize(n);
+    for (std::size_t r = 0; r < n; ++r) {
+        const std::size_t slot = n - 1 - r;
+        const RowReader row(table.rows[r], at);
+        std::string why = readItem(row, slot, loaded.items[slot], loaded.bitmaps[slot]);
+        if (!why.empty())
+            return LoadedProgramResult{{}, why};
+        // The same in every row; item 0's row, read last, wins.
+        loaded.TimeSect = row.text(cTimeSect);
+        loaded.Bright = row.lowByte(cBright);
+        loaded.Ctimeflag = row.lowByte(cCtimeflag);
+    }
+    return result;
+}
+
+} // namespace riveruz

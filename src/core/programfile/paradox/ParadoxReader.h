@@ -1,0 +1,36 @@
+// Reads Paradox tables from the bytes of their .DB and .MB files.
+//
+// Files come from other computers and other people, so nothing in them is trusted: block
+// size, record size, field offsets and BLOB leaders are taken from the header and every one
+// of them is checked against the bytes at hand. A truncated file, a record size that does not
+// match the fields, a looped or broken block chain or an absurd count is an error with a
+// sentence the user can act on; the reader never loops without bound and never reads past a
+// buffer. Rows come in the order of the block chain, which is the order the table engine
+// shows them, not the order of the blocks in the file.
+#pragma once
+
+#include "core/programfile/paradox/ParadoxTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace riveruz::paradox {
+
+struct ReadResult
+{
+    Table table;
+    std::string error; // empty on success; otherwise one sentence for the user
+
+    bool ok() const { return error.empty(); }
+};
+
+// db: the whole .DB file. mb: the whole .MB file, or nullopt when the table has none (BLOB
+// values pointing into it then carry an error of their own; the table still reads).
+ReadResult readTable(std::string_view db, std::optional<std::string_view> mb);
+
+// Resolves one BLOB column value (leader followed by its 10-byte descriptor) against the
+// .MB bytes. Used by readTable; exposed for tests of hostile .MB files.
+Blob readBlob(std::string_view fieldBytes, std::optional<std::string_view> mb);
+
+} // namespace riveruz::paradox

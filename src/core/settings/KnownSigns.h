@@ -1,0 +1,47 @@
+// The signs the system addresses: section `signs` of the settings file, with `count` and,
+// for i = 1..count, `address`i (exactly 10 characters), `height`i (the height flag: 1 for a
+// sign that shows 12-row characters, 0 for 16-row) and `name`i (the user's name for it).
+//
+// With one known sign it is the target of every send; with several the user picks; with
+// none a send tells the user to add a sign instead of silently sending nothing.
+#pragma once
+
+#include "core/settings/ProfileDocument.h"
+#include "core/settings/Settings.h"
+#include "core/model/TargetSign.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace riveruz {
+
+inline constexpr std::size_t kSignAddressLength = 10;
+
+// Why an address cannot be used, in a sentence for the user; std::nullopt when it is fine.
+// An address is exactly 10 printable ASCII characters: it goes to the sign byte for byte.
+std::optional<std::string> signAddressProblem(std::string_view address);
+
+struct KnownSignsRead
+{
+    TargetList signs;
+    std::vector<std::string> problems; // one sentence for each entry that was left out
+};
+
+// A missing `height`i follows the sign model of the settings (`height` 12: flag 1, else 0).
+// Entries with a bad address or height flag are left out and named in `problems`; at most
+// 61 signs are read.
+KnownSignsRead readKnownSigns(const ProfileDocument& settings);
+
+struct KnownSignsWrite
+{
+    bool ok = false;
+    std::string problem; // for the user when a sign was refused; empty for a file failure
+};
+
+// Replaces the section `signs` with these signs. Nothing is written when any sign is
+// refused (bad address or height flag, more than 61 signs).
+KnownSignsWrite writeKnownSigns(const Settings& settings, const TargetList& signs);
+
+} // namespace riveruz

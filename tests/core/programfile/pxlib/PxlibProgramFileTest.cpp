@@ -1,0 +1,81 @@
+// A saved program file, opened by pxlib: all 25 columns of every row hold our values, and the
+// Picture column our bitmaps.
+#include "PxlibReader.h"
+#include "core/base/FileStore.h"
+#include "core/programfile/ProgramFile.h"
+#include "core/programfile/paradox/GraphicBlob.h"
+#include "core/programfile/paradox/ParadoxCodePage.h"
+#include "support/ProgramSamples.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace riveruz {
+namespace {
+
+std::string bytesOf(const std::filesystem::path& p)
+{
+    return DiskFileStore().read(p).bytes;
+}
+
+TEST(PxlibCrossCheck, ProgramFilesOpenInPxlib)
+{
+    test::TempDir dir;
+    const SignProgram program = test::sampleProgram(dir.path());
+    test::MapSettings settings;
+    settings.values = {{"bright/brightauto", 2}, {"bright/bright", 3}};
+    const auto file = dir / "prog.db";
+    const ProgramFileResult saved = saveProgramFile(file, program, dir.path(), settings);
+    ASSERT_TRUE(saved.ok()) << saved.error;
+
+    const test::PxTable px = test::readWithPxlib(file, dir / "prog.mb");
+    ASSERT_TRUE(px.opened);
+    EXPECT_TRUE(px.errors.empty()) << px.errors.front();
+    ASSERT_EQ(px.names.size(), 25u);
+    for (std::size_t c = 0; c < 25; ++c) {
+        EXPECT_EQ(px.names[c], programColumns()[c].name);
+        EXPECT_EQ(px.types[c], programColumns()[c].type);
+        EXPECT_EQ(px.sizes[c], programColumns()[c].size);
+    }
+    ASSERT_EQ(px.rows.size(), static_cast<std::size_t>(program.count));
+    const auto text = [](const test::PxValue& v) { return std::get<std::string>(v.value); };
+    const auto number = [](const test::PxValue& v) { return std::get<long>(v.value); };
+    for (int r = 0; r < program.count; ++r) {
+        const int i = program.count - 1 - r; // descending item order
+        const ProgramItem& item = program.item(i);
+        const auto& row = px.rows[static_cast<std::size_t>(r)];
+        const std::string storedText = paradox::encodeCp1252(item.text);
+        EXPECT_EQ(text(row[0]), std::to_string(i));
+        EXPECT_EQ(text(row[1]), paradox::encodeCp1252(item.caption));
+        EXPECT_EQ(text(row[2]), storedText);
+        EXPECT_EQ(text(row[3]), item.dirtext.empty() ? storedText : item.dirtext);
+        EXPECT_EQ(number(row[4]), item.inmode);
+        EXPECT_EQ(number(row[5]), item.outmode);
+        EXPECT_EQ(number(row[6]), item.inspeed | (item.staticflag ? 0x80 : 0));
+        EXPECT_EQ(number(row[7]), item.stoptime);
+        EXPECT_EQ(number(row[8]), item.outspeed);
+        EXPECT_EQ(text(row[9]), item.active ? "0" : "1");
+        EXPECT_EQ(text(row[10]), std::to_string(item.itemtype));
+        EXPECT_EQ(number(row[11]), item.showlab);
+        EXPECT_EQ(number(row[12]), item.fontsize);
+        EXPECT_EQ(number(row[13]), item.fontbold);
+        EXPECT_EQ(number(row[14]), item.fontitalic);
+        EXPECT_EQ(number(row[15]), item.fontunderline);
+        EXPECT_EQ(number(row[16]), item.Font5x7);
+        const bool ownBitmap =
+            item.itemtype == itemtype::kTexte || item.itemtype == itemtype::kText2;
+        const std::string bmp =
+            bytesOf(ownBitmap ? std::filesystem::path(item.dirtext) : dir / "1.bmp");
+        EXPECT_EQ(row[17].blob, paradox::wrapGraphic(bmp)) << "item " << i;
+        EXPECT_EQ(text(row[18]), program.TimeSect);
+        EXPECT_EQ(number(row[19]), 0x23);
+        EXPECT_EQ(number(row[20]), item.flag);
+        EXPECT_EQ(text(row[21]), dateTimeHex(item.date_time));
+        EXPECT_EQ(text(row[22]), item.dates.empty() ? "NO" : item.dates);
+        EXPECT_EQ(text(row[23]), item.datee.empty() ? "NO" : item.datee);
+        EXPECT_EQ(number(row[24]), program.Ctimeflag);
+    }
+}
+
+} // namespace
+} // namespace riveruz

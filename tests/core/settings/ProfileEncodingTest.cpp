@@ -1,0 +1,122 @@
+#include "core/base/CodePage.h"
+#include "core/settings/ProfileDocument.h"
+
+#include <gtest/gtest.h>
+
+#if __has_include(<iconv.h>)
+#include <iconv.h>
+#define RIVERUZ_HAVE_ICONV 1
+#endif
+
+namespace riveruz {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kArrivee = "Arriv\xC3\xA9"
+                             "e"; // "Arrivée" in UTF-8
+const std::string kDegrees = "25\xC2\xB0"
+                             "C";                    // "25°C"
+const std::string kOe = "\xC5\x93uvre \xE2\x82\xAC"; // "œuvre €", both in Windows-1252
+const std::string kOdblac = "\xC5\x90";              // "Ő": not in Windows-1252
+const std::string kEmoji = "\xF0\x9F\x98\x80";       // beyond the 16-bit range
+
+struct RoundTrip
+{
+    const char* what;
+    std::string initial; // file bytes
+    ProfileEncoding encoding;
+    std::string readValue; // value of [s] k, UTF-8
+    std::string written;   // written to [s] j
+    ProfileEncoding savedAs;
+    std::string expectedFile;
+};
+
+TEST(ProfileEncoding, ReadsAndRewritesEachEncoding)
+{
+    const RoundTrip cases[] = {
+        {"Windows-1252 stays Windows-1252",
+         "[s]\r\nk=Arriv\xE9"
+         "e\r\n",
+         ProfileEncoding::Cp1252, kArrivee, kOe + " " + kDegrees, ProfileEncoding::Cp1252,
+         "[s]\r\nk=Arriv\xE9"
+         "e\r\nj=\x9Cuvre \x80 25\xB0"
+         "C\r\n"},
+        {"UTF-8 with its mark stays UTF-8", "\xEF\xBB\xBF[s]\r\nk=" + kArrivee + "\r\n",
+         ProfileEncoding::Utf8Bom, kArrivee, kOdblac + kEmoji, ProfileEncoding::Utf8Bom,
+         "\xEF\xBB\xBF[s]\r\nk=" + kArrivee + "\r\nj=" + kOdblac + kEmoji + "\r\n"},
+        {"UTF-16LE stays UTF-16LE, with surrogate pairs",
+         "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0"s, ProfileEncoding::Utf16LeBom, "\xC3\xA9",
+         kEmoji, ProfileEncoding::Utf16LeBom,
+         "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0j\0=\0\x3D\xD8\x00\xDE\r\0\n\0"s},
+        {"UTF-16BE is read and kept", "\xFE\xFF\0[\0s\0]\0\n\0k\0=\0A"s,
+         ProfileEncoding::Utf16BeBom, "A", "B", ProfileEncoding::Utf16BeBom,
+         "\xFE\xFF\0[\0s\0]\0\r\0\n\0k\0=\0A\0\r\0\n\0j\0=\0B\0\r\0\n"s},
+        // A character Windows-1252 lacks would become '?': the file turns into UTF-16LE
+        // instead, which Windows' own profile functions read as well.
+        {"a character outside Windows-1252 turns the file into UTF-16LE", "[s]\r\nk=\xE9\r\n",
+         ProfileEncoding::Cp1252, "\xC3\xA9", kOdblac, ProfileEncoding::Utf16LeBom,
+         "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0j\0=\0\x50\x01\r\0\n\0"s},
+        {"invalid UTF-8 after the mark reads as Windows-1252 and is written as valid UTF-8",
+         "\xEF\xBB\xBF[s]\r\nk=Arriv\xE9"
+         "e\r\n",
+         ProfileEncoding::Utf8Bom, kArrivee, "x", ProfileEncoding::Utf8Bom,
+         "\xEF\xBB\xBF[s]\r\nk=" + kArrivee + "\r\nj=x\r\n"},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProfileDocument doc = ProfileDocument::fromBytes(c.initial);
+        EXPECT_EQ(doc.encoding(), c.encoding);
+        EXPECT_EQ(doc.getString("s", "k", "missing"), c.readValue);
+        EXPECT_TRUE(doc.set("s", "j", c.written));
+        EXPECT_EQ(doc.encodingForSave(), c.savedAs);
+        EXPECT_EQ(doc.toBytes(), c.expectedFile);
+        // And the rewritten file reads back what was written.
+        EXPECT_EQ(ProfileDocument::fromBytes(doc.toBytes()).getString("s", "j", ""), c.written);
+    }
+}
+
+TEST(CodePage, EveryByteOfWindows1252SurvivesARoundTrip)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const EncodedText back = encodeCp1252(*decodeCodePage(1252, all));
+    EXPECT_FALSE(back.lossy);
+    EXPECT_EQ(back.bytes, all);
+    const EncodedText lost = encodeCp1252(kOdblac);
+    EXPECT_TRUE(lost.lossy);
+    EXPECT_EQ(lost.bytes, "?");
+    EXPECT_FALSE(decodeCodePage(936, "x").has_value());
+}
+
+#ifdef RIVERUZ_HAVE_ICONV
+// The hand-written tables against the C library's converter.
+TEST(CodePage, TablesAgreeWithIconv)
+{
+    for (const auto& [codePage, name] :
+         {std::pair{1252, "CP1252"}, std::pair{850, "CP850"}, std::pair{437, "CP437"}}) {
+        iconv_t cd = iconv_open("UTF-32LE", name);
+        ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1)) << name;
+        for (int b = 0x80; b < 0x100; ++b) {
+            char in = static_cast<char>(b);
+            char out[4] = {};
+            char* inPtr = &in;
+            char* outPtr = out;
+            std::size_t inLeft = 1;
+            std::size_t outLeft = 4;
+            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+                continue; // unassigned in the library's table (1252: 0x81, 0x8D, ...)
+            const auto expected = static_cast<char32_t>(static_cast<unsigned char>(out[0]) |
+                                                        static_cast<unsigned char>(out[1]) << 8 |
+                                                        static_cast<unsigned char>(out[2]) << 16);
+            EXPECT_EQ(codePointOf(codePage, static_cast<unsigned char>(b)), expected)
+                << name << " byte " << b;
+        }
+        iconv_close(cd);
+    }
+}
+#endif
+
+} // namespace
+} // namespace riveruz

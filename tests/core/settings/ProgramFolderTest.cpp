@@ -1,0 +1,56 @@
+#include "core/settings/ProgramFolder.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace riveruz {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramFolder, PortableFolderHoldsEverything)
+{
+    const ProgramFolder pf =
+        ProgramFolder::locate({"/opt/riveruz", "/home/u/.local/share", true, false});
+    EXPECT_TRUE(pf.portable());
+    EXPECT_EQ(pf.settingsFile(), "/opt/riveruz/ziviroda.ini");
+    EXPECT_EQ(pf.itemBitmap(ItemBitmapKind::Texte, 3), "/opt/riveruz/Texte.3.bmp");
+    EXPECT_EQ(pf.itemBitmap(ItemBitmapKind::Text2, 0), "/opt/riveruz/Text2.0.bmp");
+    EXPECT_EQ(pf.placeholderBitmap(), "/opt/riveruz/1.bmp");
+    EXPECT_EQ(pf.dataDir(), "/opt/riveruz/Data");
+    EXPECT_EQ(pf.pictureDir(), "/opt/riveruz/Pic");
+    EXPECT_EQ(pf.languageDir(), "/opt/riveruz/language");
+    EXPECT_EQ(pf.helpPagesDir(), "/opt/riveruz/H");
+    EXPECT_EQ(pf.faqDir(), "/opt/riveruz/FAQ");
+    EXPECT_EQ(pf.videoDir(), "/opt/riveruz/video");
+
+    // Windows always keeps the files beside the executable.
+    EXPECT_TRUE(ProgramFolder::locate({"C:/Riveruz", {}, false, true}).portable());
+}
+
+TEST(ProgramFolder, InstalledModeWritesToTheDataHomeAndFindsAssetsBesideOrInShare)
+{
+    test::TempDir dir;
+    const fs::path bin = dir / "prefix/bin";
+    const fs::path share = dir / "prefix/share/riveruz";
+    fs::create_directories(bin / "video");
+    fs::create_directories(share / "language");
+    fs::create_directories(share / "video");
+
+    const ProgramFolder pf = ProgramFolder::locate({bin, dir / "data", false, false});
+    EXPECT_FALSE(pf.portable());
+    EXPECT_EQ(pf.settingsFile(), dir / "data/riveruz/ziviroda.ini");
+    EXPECT_EQ(pf.itemBitmap(ItemBitmapKind::Texte, 1), dir / "data/riveruz/Texte.1.bmp");
+    EXPECT_EQ(pf.dataDir(), dir / "data/riveruz/Data");
+    EXPECT_EQ(pf.videoDir(), bin / "video");         // beside the executable wins
+    EXPECT_EQ(pf.languageDir(), share / "language"); // else the share folder
+    EXPECT_EQ(pf.faqDir(), share / "FAQ");           // missing: where it would be installed
+
+    EXPECT_FALSE(fs::exists(pf.folder()));
+    EXPECT_TRUE(pf.ensureExists());
+    EXPECT_TRUE(fs::is_directory(pf.folder()));
+}
+
+} // namespace
+} // namespace riveruz
