@@ -1,20 +1,19 @@
 // Sign link over a real pseudo-terminal: answer turnaround and CPU use while waiting.
-#include <QCoreApplication>
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <memory>
-#include <chrono>
-#include <poll.h>
-#include <sys/resource.h>
-#include <thread>
-#include <unistd.h>
-
 #include "core/link/SignLink.h"
 #include "core/link/WireConstants.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
 #include "platform/posix/PseudoTerminal.h"
+
+#include <QCoreApplication>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <poll.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace riveruz;
 
@@ -84,7 +83,9 @@ void BM_AnswerTurnaround(benchmark::State& state)
         }
     });
     for (auto _ : state) {
-        const bool ok = link.SendCommand("\xFF\x00" "ABCDEFGHIJ\xDA", false);
+        const bool ok = link.SendCommand("\xFF\x00"
+                                         "ABCDEFGHIJ\xDA",
+                                         false);
         const std::int64_t returned = nowNs();
         if (!ok) {
             state.SkipWithError("no answer");
@@ -95,7 +96,12 @@ void BM_AnswerTurnaround(benchmark::State& state)
     stop = true;
     sign.join();
 }
-BENCHMARK(BM_AnswerTurnaround)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->Iterations(200)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnswerTurnaround)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(200)
+    ->ReportAggregatesOnly(true);
 
 // CPU time of the process while the link waits 2000 ms for a sign that stays silent.
 void BM_SilentWaitCpu(benchmark::State& state)
@@ -111,7 +117,9 @@ void BM_SilentWaitCpu(benchmark::State& state)
     for (auto _ : state) {
         const double cpu0 = cpuSeconds();
         const auto t0 = Clock::now();
-        link.SendCommand("\xFF\x00" "ABCDEFGHIJ\xDA", false);
+        link.SendCommand("\xFF\x00"
+                         "ABCDEFGHIJ\xDA",
+                         false);
         const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
         cpuShare = (cpuSeconds() - cpu0) / wall * 100.0;
     }

@@ -1,8 +1,12 @@
 // How fast the virtual sign answers: the real riveruz-sign as a child process, a record
 // written on its pseudo-terminal, the time until its answer byte is read back; once as fast
 // as it goes and once paced like a 9600-baud line. And the decoder alone, in bytes a second.
-#include <benchmark/benchmark.h>
+#include "core/device/CommandRecords.h"
+#include "core/link/WireConstants.h"
+#include "core/upload/ItemRecordLayout.h"
+#include "lib/VirtualSign.h"
 
+#include <benchmark/benchmark.h>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -10,11 +14,6 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include "core/device/CommandRecords.h"
-#include "core/link/WireConstants.h"
-#include "core/upload/ItemRecordLayout.h"
-#include "lib/VirtualSign.h"
 
 namespace {
 

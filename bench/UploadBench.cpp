@@ -2,19 +2,18 @@
 // sign over a pseudo-terminal: (a) unpaced, the host's own time; (b) with the sign pacing
 // itself like a 9600-baud line, elapsed time against the time the bytes need on such a line
 // (10 bits a byte, both directions), and the CPU the editor's side uses meanwhile.
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <sys/resource.h>
-
 #include "core/upload/SendSequence.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
 #include "support/ProgramSamples.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/resource.h>
 
 using namespace riveruz;
 
@@ -100,7 +99,8 @@ double cpuSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 void runUpload(benchmark::State& state, bool paced)
@@ -121,7 +121,8 @@ void runUpload(benchmark::State& state, bool paced)
         const double cpu0 = cpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         const SendReport report = sequence.run(snapshot);
-        elapsedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        elapsedSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         cpu += cpuSeconds() - cpu0;
         if (!report.ok(SendKind::Full))
             state.SkipWithError("the upload failed");
@@ -138,7 +139,11 @@ void BM_FullUploadUnpaced(benchmark::State& state)
 {
     runUpload(state, false);
 }
-BENCHMARK(BM_FullUploadUnpaced)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullUploadUnpaced)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_FullUploadPaced9600(benchmark::State& state)
 {

@@ -1,14 +1,14 @@
 // The editor: finds the program folder, reads the start-up settings, creates the main window
 // and runs the event loop.
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMessageBox>
-
 #include "core/editor/SessionSettings.h"
 #include "gui/Ttpform.h"
 #include "platform/HostDeviceTable.h"
 #include "platform/HostProgramFolder.h"
 #include "platform/QtTextRasterizer.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {

@@ -1,13 +1,13 @@
 #include "gui/Ttpform.h"
 
+#include "gui/link/Tformerror.h"
+#include "platform/QtPictureLoader.h"
+#include "platform/TransferRunner.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-
-#include "gui/link/Tformerror.h"
-#include "platform/QtPictureLoader.h"
-#include "platform/TransferRunner.h"
 
 namespace riveruz {
 
@@ -90,9 +90,9 @@ void Ttpform::Button6Click()
     if (snapshot.targets.empty()) {
         auto* box = new QMessageBox(
             QMessageBox::Information, QString::fromStdString(m_session.messages.text("SystemMSG")),
-            QString::fromStdString(error.empty()
-                                       ? "No sign is known yet: add a sign (its 10-character address) first."
-                                       : error),
+            QString::fromStdString(
+                error.empty() ? "No sign is known yet: add a sign (its 10-character address) first."
+                              : error),
             QMessageBox::Ok, this);
         box->setObjectName("noSignBox");
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,11 +1,11 @@
 // The main window: the three areas, the menus, and the commands that reach the sign.
 #pragma once
 
-#include <QMainWindow>
-#include <functional>
-
 #include "core/editor/EditorSession.h"
 #include "core/model/TargetSign.h"
+
+#include <QMainWindow>
+#include <functional>
 
 class QGroupBox;
 class QAction;

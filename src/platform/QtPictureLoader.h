@@ -1,10 +1,10 @@
 // Loads a picture file into dots with Qt's image readers (BMP of any depth, JPEG).
 #pragma once
 
+#include "core/render/DotImage.h"
+
 #include <optional>
 #include <string>
-
-#include "core/render/DotImage.h"
 
 namespace riveruz {
 

@@ -26,10 +26,9 @@ bool QtSerialPort::open(const std::string& deviceName)
         return false;
     }
     // Only the four line parameters change; flow control and buffers stay as they are.
-    const bool configured = m_port->setBaudRate(QSerialPort::Baud9600) &&
-                            m_port->setDataBits(QSerialPort::Data8) &&
-                            m_port->setParity(QSerialPort::NoParity) &&
-                            m_port->setStopBits(QSerialPort::OneStop);
+    const bool configured =
+        m_port->setBaudRate(QSerialPort::Baud9600) && m_port->setDataBits(QSerialPort::Data8) &&
+        m_port->setParity(QSerialPort::NoParity) && m_port->setStopBits(QSerialPort::OneStop);
     if (!configured) {
         m_error = "cannot set 9600 baud 8N1: " + m_port->errorString().toStdString();
         m_port->close();

@@ -5,9 +5,9 @@
 // straight after a write would otherwise drop the queued bytes.
 #pragma once
 
-#include <memory>
-
 #include "core/link/SerialPort.h"
+
+#include <memory>
 
 class QSerialPort;
 

@@ -1,9 +1,9 @@
 #include "platform/TransferRunner.h"
 
-#include <QThread>
-
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
+
+#include <QThread>
 
 namespace riveruz {
 
@@ -18,12 +18,13 @@ public:
     void statusText(const UserText& t, StatusColour c) override
     {
         Q_EMIT m_runner.statusText(QString::fromStdString(t.key), QString::fromStdString(t.literal),
-                                 c == StatusColour::Red);
+                                   c == StatusColour::Red);
     }
     void progress(int percent) override { Q_EMIT m_runner.progress(percent); }
     void portOpenFailed(const std::string& device, const std::string& reason) override
     {
-        Q_EMIT m_runner.portOpenFailed(QString::fromStdString(device), QString::fromStdString(reason));
+        Q_EMIT m_runner.portOpenFailed(QString::fromStdString(device),
+                                       QString::fromStdString(reason));
     }
     void unknownAnswerError() override { Q_EMIT m_runner.unknownAnswerError(); }
     void okEnabled() override { Q_EMIT m_runner.okEnabled(); }

@@ -5,13 +5,13 @@
 // job runs, start() refuses another, so two commands never share the port.
 #pragma once
 
+#include "core/link/SignLink.h"
+
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
-
-#include "core/link/SignLink.h"
 
 class QThread;
 

@@ -1,12 +1,5 @@
 // "SET TIME" from the main window reaches the virtual sign over a pseudo-terminal: with the
 // port named, and with nothing configured, found by port discovery.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QSignalSpy>
-
 #include "core/editor/SessionSettings.h"
 #include "gui/Ttpform.h"
 #include "gui/link/Tformerror.h"
@@ -14,6 +7,12 @@
 #include "platform/TransferRunner.h"
 #include "support/TempDir.h"
 #include "support/qt/SignProcess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -31,7 +30,9 @@ struct SetClockFixture : ::testing::Test
         settings.writeText("signs", "address1", "SHOP000001");
         settings.writeInt("signs", "height1", 0);
         loadSessionSettings(session, settings);
-        services.knownTargets = [this](std::string* error) { return knownTargets(settings, error); };
+        services.knownTargets = [this](std::string* error) {
+            return knownTargets(settings, error);
+        };
     }
 
     // Runs "SET TIME" and waits for the transfer to end; returns the status text.

@@ -1,10 +1,6 @@
 // The whole upload through a real pseudo-terminal to the virtual sign: what the sign decodes
 // is what the editor's core built, for a full 40-item program of every type, and each of the
 // sign's faults ends the way the send sequence promises.
-#include <gtest/gtest.h>
-
-#include <map>
-
 #include "core/base/Bytes.h"
 #include "core/upload/SendSequence.h"
 #include "platform/QtPictureLoader.h"
@@ -14,6 +10,9 @@
 #include "support/RecordingObserver.h"
 #include "support/TempDir.h"
 #include "support/qt/SignProcess.h"
+
+#include <gtest/gtest.h>
+#include <map>
 
 namespace riveruz {
 namespace {
@@ -41,7 +40,8 @@ SignProgram fortyItems(const fs::path& folder)
             if (item.itemtype == itemtype::kTexte) {
                 item.dirtext = (folder / ("Texte." + std::to_string(p.count) + ".bmp")).string();
                 item.fontsize = 12; // the bitmap itself is sent, whatever the display model
-                test::writeBytes(item.dirtext, test::makeBmp4(48 + round * 168, 16, static_cast<unsigned>(p.count)));
+                test::writeBytes(item.dirtext, test::makeBmp4(48 + round * 168, 16,
+                                                              static_cast<unsigned>(p.count)));
             }
             if (item.itemtype == itemtype::kPicture)
                 item.dirtext = (folder / "logo.bmp").string();
@@ -173,12 +173,42 @@ TEST_P(UploadFaults, EachFaultEndsAsPromised)
 INSTANTIATE_TEST_SUITE_P(
     VirtualSign, UploadFaults,
     ::testing::Values(
-        FaultCase{"RetriesWinAfterTwoWrongAnswers", {"--fail-attempts", "2", "--fault-kind", "item"}, true, true, true, true, 0},
+        FaultCase{"RetriesWinAfterTwoWrongAnswers",
+                  {"--fail-attempts", "2", "--fault-kind", "item"},
+                  true,
+                  true,
+                  true,
+                  true,
+                  0},
         FaultCase{"LateButInTime", {"--delay", "300"}, true, true, true, true, 0},
-        FaultCase{"WrongClockAnswerOnly", {"--wrong-answer", "--fault-kind", "clock"}, false, true, true, true, 0},
-        FaultCase{"OverflowOnBrightness", {"--overflow", "--fault-kind", "brightness"}, true, false, true, true, 1},
-        FaultCase{"ClockAnswerTooLate", {"--delay", "2300", "--fault-kind", "clock"}, false, true, true, true, 0},
-        FaultCase{"SilentOnSecondItem", {"--silent", "--fault-kind", "item", "--fault-seq", "2"}, true, true, true, false, 0},
+        FaultCase{"WrongClockAnswerOnly",
+                  {"--wrong-answer", "--fault-kind", "clock"},
+                  false,
+                  true,
+                  true,
+                  true,
+                  0},
+        FaultCase{"OverflowOnBrightness",
+                  {"--overflow", "--fault-kind", "brightness"},
+                  true,
+                  false,
+                  true,
+                  true,
+                  1},
+        FaultCase{"ClockAnswerTooLate",
+                  {"--delay", "2300", "--fault-kind", "clock"},
+                  false,
+                  true,
+                  true,
+                  true,
+                  0},
+        FaultCase{"SilentOnSecondItem",
+                  {"--silent", "--fault-kind", "item", "--fault-seq", "2"},
+                  true,
+                  true,
+                  true,
+                  false,
+                  0},
         FaultCase{"LineDroppedAfterClock", {"--drop-after", "1"}, true, false, false, false, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 

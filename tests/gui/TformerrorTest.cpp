@@ -1,11 +1,11 @@
 // The status window's rules on real widgets, offscreen.
+#include "gui/link/Tformerror.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
-
-#include "gui/link/Tformerror.h"
 
 using namespace riveruz;
 
@@ -71,7 +71,8 @@ private Q_SLOTS:
         const auto boxes = parent.findChildren<QMessageBox*>("portopenError");
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0]->text().contains("/dev/ttyUSB0"));
-        QVERIFY(boxes[0]->text().contains(QString::fromStdString(MessageTexts::builtIn("portopenError"))));
+        QVERIFY(boxes[0]->text().contains(
+            QString::fromStdString(MessageTexts::builtIn("portopenError"))));
     }
 };
 

@@ -1,17 +1,17 @@
 // The Qt serial adapter over a real pseudo-terminal.
-#include <gtest/gtest.h>
+#include "platform/QtSerialPort.h"
 
-#include <thread>
-
-#include "core/device/ClockRecord.h"
 #include "core/base/Bytes.h"
+#include "core/device/ClockRecord.h"
 #include "core/link/SignLink.h"
 #include "core/link/WireConstants.h"
-#include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
 #include "platform/posix/PseudoTerminal.h"
 #include "support/PtyPeer.h"
 #include "support/RecordingObserver.h"
+
+#include <gtest/gtest.h>
+#include <thread>
 
 namespace riveruz {
 namespace {

@@ -1,15 +1,15 @@
 // A send on the worker thread: one at a time, reports arriving on the UI thread, and Cancel
 // stopping it between records with the port closed.
-#include <gtest/gtest.h>
+#include "platform/TransferRunner.h"
+
+#include "core/upload/SendSequence.h"
+#include "platform/QtPictureLoader.h"
+#include "support/qt/SignProcess.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-
-#include "core/upload/SendSequence.h"
-#include "platform/QtPictureLoader.h"
-#include "platform/TransferRunner.h"
-#include "support/qt/SignProcess.h"
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -62,8 +62,9 @@ TEST(TransferRunner, CancelStopsBetweenRecordsAndOnlyOneTransferRuns)
     // The port was closed: the next transfer opens it again at once.
     QSignalSpy again(&runner, &TransferRunner::finished);
     bool opened = false;
-    ASSERT_TRUE(runner.start([&](SignLink& link, const std::atomic<bool>&) { opened = link.OpenPort(); },
-                             sign.device()));
+    ASSERT_TRUE(
+        runner.start([&](SignLink& link, const std::atomic<bool>&) { opened = link.OpenPort(); },
+                     sign.device()));
     ASSERT_TRUE(again.wait(5000));
     EXPECT_TRUE(opened);
 }

@@ -3,13 +3,13 @@
 // waits cost no real time. A responder sees every write and may schedule answers.
 #pragma once
 
+#include "core/link/SerialPort.h"
+#include "support/ManualClock.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "core/link/SerialPort.h"
-#include "support/ManualClock.h"
 
 namespace riveruz::test {
 
@@ -40,7 +40,7 @@ public:
     int openCount = 0;
     int closeCount = 0;
     int discardCount = 0;
-    std::string written;                // every byte written, across connections
+    std::string written;                  // every byte written, across connections
     std::vector<std::string> connections; // bytes written per open..close
     ManualClock& clock() { return m_clock; }
 

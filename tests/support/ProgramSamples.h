@@ -2,8 +2,8 @@
 // the program-file tests, the pxlib cross-check and the benchmark.
 #pragma once
 
-#include "core/programfile/ProgramFile.h"
 #include "core/model/SignProgram.h"
+#include "core/programfile/ProgramFile.h"
 
 #include <cstdint>
 #include <filesystem>

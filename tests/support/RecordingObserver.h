@@ -1,10 +1,10 @@
 // Records what a transfer reports, for assertions.
 #pragma once
 
+#include "core/link/TransferObserver.h"
+
 #include <string>
 #include <vector>
-
-#include "core/link/TransferObserver.h"
 
 namespace riveruz::test {
 
@@ -25,7 +25,10 @@ public:
     void okEnabled() override { ++okEnables; }
 
     std::string lastText() const { return texts.empty() ? std::string{} : texts.back(); }
-    StatusColour lastColour() const { return colours.empty() ? StatusColour::Green : colours.back(); }
+    StatusColour lastColour() const
+    {
+        return colours.empty() ? StatusColour::Green : colours.back();
+    }
 
     std::vector<std::string> texts;
     std::vector<StatusColour> colours;

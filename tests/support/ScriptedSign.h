@@ -3,16 +3,24 @@
 // decides, per record, whether to stay silent (attempt numbers count per identical record).
 #pragma once
 
+#include "support/FakeSerialPort.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "support/FakeSerialPort.h"
-
 namespace riveruz::test {
 
-enum class RecordKind { Clock, Brightness, Schedule, Style, Item, Raw };
+enum class RecordKind
+{
+    Clock,
+    Brightness,
+    Schedule,
+    Style,
+    Item,
+    Raw
+};
 
 struct SeenRecord
 {

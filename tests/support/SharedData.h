@@ -21,9 +21,9 @@ inline std::filesystem::path testDataDir()
 } // namespace riveruz::test
 
 // Skips the current test when a folder of the shared reference data is missing.
-#define RIVERUZ_REQUIRE_SHARED(sub)                                                              \
-    do {                                                                                         \
-        if (!std::filesystem::exists(::riveruz::test::sharedDir() / (sub)))                      \
-            GTEST_SKIP() << "reference data " << (::riveruz::test::sharedDir() / (sub))          \
-                         << " is absent; skipping";                                              \
+#define RIVERUZ_REQUIRE_SHARED(sub)                                                                \
+    do {                                                                                           \
+        if (!std::filesystem::exists(::riveruz::test::sharedDir() / (sub)))                        \
+            GTEST_SKIP() << "reference data " << (::riveruz::test::sharedDir() / (sub))            \
+                         << " is absent; skipping";                                                \
     } while (false)

@@ -1,11 +1,6 @@
 // riveruz-cli as users run it: the built executable, its exit status, its output.
-#include <gtest/gtest.h>
-
-#include <QProcess>
-#include <fstream>
-
-#include "core/editor/ProgramFileGlue.h"
 #include "core/base/Bytes.h"
+#include "core/editor/ProgramFileGlue.h"
 #include "core/programfile/ProgramFile.h"
 #include "core/upload/ItemRecord.h"
 #include "platform/QtPictureIo.h"
@@ -14,6 +9,10 @@
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
 #include "support/qt/SignProcess.h"
+
+#include <QProcess>
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -48,7 +47,8 @@ struct CliFixture : ::testing::Test
         args.prepend("--folder");
         p.start(RIVERUZ_CLI_EXE, args);
         p.waitForFinished(60000);
-        return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+        return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+                p.readAllStandardError().toStdString()};
     }
 
     std::string write(const std::string& name, const std::string& text)
@@ -108,14 +108,20 @@ TEST_F(CliFixture, ExportThenImportGivesBackTheSameProgramFile)
     const fs::path second = dir.path() / "b" / "shop.db";
     fs::create_directories(first.parent_path());
     fs::create_directories(second.parent_path());
-    ASSERT_EQ(cli({"import", QString::fromStdString(json), "-o", QString::fromStdString(first.string())}).exitCode, 0);
+    ASSERT_EQ(
+        cli({"import", QString::fromStdString(json), "-o", QString::fromStdString(first.string())})
+            .exitCode,
+        0);
     const CliRun exported = cli({"export", QString::fromStdString(first.string())});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     const std::string back = write("back.json", exported.out);
-    const CliRun imported = cli({"import", QString::fromStdString(back), "-o", QString::fromStdString(second.string())});
+    const CliRun imported = cli(
+        {"import", QString::fromStdString(back), "-o", QString::fromStdString(second.string())});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     for (const char* ext : {".db", ".mb", ".val"})
-        EXPECT_EQ(bytes(fs::path(first).replace_extension(ext)), bytes(fs::path(second).replace_extension(ext))) << ext;
+        EXPECT_EQ(bytes(fs::path(first).replace_extension(ext)),
+                  bytes(fs::path(second).replace_extension(ext)))
+            << ext;
 
     const CliRun shown = cli({"show", QString::fromStdString(first.string())});
     EXPECT_EQ(shown.exitCode, 0);
@@ -127,7 +133,10 @@ TEST_F(CliFixture, RecordsAreTheCoreRecordsForEachSign)
 {
     const std::string json = write("p.json", kProgramJson);
     const fs::path made = dir.path() / "made.db";
-    ASSERT_EQ(cli({"import", QString::fromStdString(json), "-o", QString::fromStdString(made.string())}).exitCode, 0);
+    ASSERT_EQ(
+        cli({"import", QString::fromStdString(json), "-o", QString::fromStdString(made.string())})
+            .exitCode,
+        0);
     // A program saved by the core itself, with every item type.
     const fs::path sample = dir.path() / "sample.db";
     SignProgram program = test::sampleProgram(folder);
@@ -139,8 +148,8 @@ TEST_F(CliFixture, RecordsAreTheCoreRecordsForEachSign)
     for (const fs::path& db : {made, sample}) {
         for (int flag : {0, 1}) {
             SCOPED_TRACE(db.filename().string() + " flag " + std::to_string(flag));
-            const CliRun r = cli({"records", QString::fromStdString(db.string()), "--address", "SIGN000001",
-                               "--height-flag", QString::number(flag)});
+            const CliRun r = cli({"records", QString::fromStdString(db.string()), "--address",
+                                  "SIGN000001", "--height-flag", QString::number(flag)});
             ASSERT_EQ(r.exitCode, 0) << r.err;
             EXPECT_EQ(lines(r.out), coreRecords(db, "SIGN000001", flag));
         }
@@ -157,8 +166,9 @@ TEST_F(CliFixture, SendReachesTheVirtualSignAndSilenceIsExitOne)
     {
         test::SignProcess sign({});
         // No --port: port discovery finds the registered virtual sign.
-        const CliRun r = cli({"send", QString::fromStdString(db.string()), "--target", "SIGN000001"},
-                          sign.runtimeDir().string());
+        const CliRun r =
+            cli({"send", QString::fromStdString(db.string()), "--target", "SIGN000001"},
+                sign.runtimeDir().string());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find("SIGN000001: program acknowledged"), std::string::npos) << r.out;
         std::vector<std::string> received;
@@ -166,13 +176,14 @@ TEST_F(CliFixture, SendReachesTheVirtualSignAndSilenceIsExitOne)
             received.push_back(line["raw"]);
         EXPECT_EQ(received, coreRecords(db, "SIGN000001", 0));
         ASSERT_EQ(sign.logOf("brightness").size(), 1u);
-        EXPECT_EQ(sign.logOf("brightness")[0]["raw"].get<std::string>().substr(24, 4), "dc33"); // Bright 35
+        EXPECT_EQ(sign.logOf("brightness")[0]["raw"].get<std::string>().substr(24, 4),
+                  "dc33"); // Bright 35
         EXPECT_EQ(sign.logOf("startdisplay").size(), 1u);
     }
     {
         test::SignProcess silent({"--silent"});
-        const CliRun r = cli({"set-clock", "--port", QString::fromStdString(silent.device()), "--target",
-                           "QUIET00001"});
+        const CliRun r = cli({"set-clock", "--port", QString::fromStdString(silent.device()),
+                              "--target", "QUIET00001"});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.out.find("QUIET00001: FAILED"), std::string::npos) << r.out;
     }
@@ -181,7 +192,8 @@ TEST_F(CliFixture, SendReachesTheVirtualSignAndSilenceIsExitOne)
 TEST_F(CliFixture, BadInputIsExitTwoWithOneSentence)
 {
     const std::string badJson = write("bad.json", "{\"items\": [ {\"itemtype\": 38,, } ]}");
-    const std::string badValue = write("value.json", R"({"items": [{"itemtype": 38}, {"itemtype": 41, "inspeed": 4}]})");
+    const std::string badValue =
+        write("value.json", R"({"items": [{"itemtype": 38}, {"itemtype": 41, "inspeed": 4}]})");
     struct Case
     {
         QStringList args;

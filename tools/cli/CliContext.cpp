@@ -44,7 +44,8 @@ std::optional<TargetList> CliContext::targets(const std::vector<std::string>& ar
         return list;
     }
     if (arguments.size() > kMaxTargets) {
-        *error = {"At most " + std::to_string(kMaxTargets) + " signs can be served at once.", kExitBadInput};
+        *error = {"At most " + std::to_string(kMaxTargets) + " signs can be served at once.",
+                  kExitBadInput};
         return std::nullopt;
     }
     for (const std::string& argument : arguments) {

@@ -2,18 +2,23 @@
 // message texts, and the rules for choosing the port and the target signs.
 #pragma once
 
+#include "core/i18n/MessageTexts.h"
+#include "core/model/TargetSign.h"
+#include "core/settings/ProgramFolder.h"
+#include "core/settings/Settings.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/i18n/MessageTexts.h"
-#include "core/settings/ProgramFolder.h"
-#include "core/settings/Settings.h"
-#include "core/model/TargetSign.h"
-
 namespace riveruz::cli {
 
-enum ExitCode { kExitOk = 0, kExitSignFailed = 1, kExitBadInput = 2 };
+enum ExitCode
+{
+    kExitOk = 0,
+    kExitSignFailed = 1,
+    kExitBadInput = 2
+};
 
 // An error for the user: one sentence, and the exit status it ends with.
 struct CliError
@@ -32,7 +37,8 @@ public:
     const MessageTexts& messages() const { return m_messages; }
 
     // --target ADDR[:FLAG] values, or the known signs when there are none.
-    std::optional<TargetList> targets(const std::vector<std::string>& arguments, CliError* error) const;
+    std::optional<TargetList> targets(const std::vector<std::string>& arguments,
+                                      CliError* error) const;
     // --port DEVICE, or the port of the settings with port discovery.
     std::string portDevice(const std::string& port) const;
 

@@ -4,7 +4,8 @@
 
 namespace riveruz::cli {
 
-void addConfigCommands(CLI::App& app, std::function<CliContext&()> context, std::function<int()>& action)
+void addConfigCommands(CLI::App& app, std::function<CliContext&()> context,
+                       std::function<int()>& action)
 {
     CLI::App* config = app.add_subcommand("config", "Read or write the settings file");
     config->require_subcommand(1);
@@ -14,8 +15,10 @@ void addConfigCommands(CLI::App& app, std::function<CliContext&()> context, std:
         std::string file, section, key, def;
     };
     auto g = std::make_shared<GetArgs>();
-    CLI::App* get = config->add_subcommand("get", "Print the value of a key (or DEFAULT when it is missing)");
-    get->add_option("--file", g->file, "Another file of the same format (for example a language file)");
+    CLI::App* get =
+        config->add_subcommand("get", "Print the value of a key (or DEFAULT when it is missing)");
+    get->add_option("--file", g->file,
+                    "Another file of the same format (for example a language file)");
     get->add_option("section", g->section)->required();
     get->add_option("key", g->key)->required();
     get->add_option("default", g->def, "Printed when the key is missing");
@@ -32,8 +35,10 @@ void addConfigCommands(CLI::App& app, std::function<CliContext&()> context, std:
         std::string file, section, key, value;
     };
     auto s = std::make_shared<SetArgs>();
-    CLI::App* set = config->add_subcommand("set", "Write a key, creating the file, section and key as needed");
-    set->add_option("--file", s->file, "Another file of the same format (for example a language file)");
+    CLI::App* set =
+        config->add_subcommand("set", "Write a key, creating the file, section and key as needed");
+    set->add_option("--file", s->file,
+                    "Another file of the same format (for example a language file)");
     set->add_option("section", s->section)->required();
     set->add_option("key", s->key)->required();
     set->add_option("value", s->value)->required();
@@ -41,9 +46,10 @@ void addConfigCommands(CLI::App& app, std::function<CliContext&()> context, std:
         action = [context, s] {
             const Settings settings = s->file.empty() ? context().settings() : Settings(s->file);
             if (!ProfileDocument::isStorable(s->section, s->key, s->value))
-                throw CliError{"A section or key cannot hold a line break, \"=\" or \"]\", and a value "
-                               "cannot hold a line break.",
-                               kExitBadInput};
+                throw CliError{
+                    "A section or key cannot hold a line break, \"=\" or \"]\", and a value "
+                    "cannot hold a line break.",
+                    kExitBadInput};
             if (!settings.writeText(s->section, s->key, s->value))
                 throw CliError{"Could not write " + settings.file().string() +
                                    " (is it read-only, or not readable?).",

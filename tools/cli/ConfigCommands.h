@@ -2,10 +2,10 @@
 // language file) with the profile semantics the editor uses.
 #pragma once
 
+#include "CliContext.h"
+
 #include <CLI/CLI.hpp>
 #include <functional>
-
-#include "CliContext.h"
 
 namespace riveruz::cli {
 

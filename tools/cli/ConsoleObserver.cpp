@@ -36,17 +36,20 @@ void ConsoleObserver::progress(int percent)
 {
     if (m_terminal) {
         const int filled = percent * 30 / 100;
-        std::fprintf(m_out, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+        std::fprintf(m_out, "\r[%s%s] %3d%%",
+                     std::string(static_cast<std::size_t>(filled), '#').c_str(),
                      std::string(static_cast<std::size_t>(30 - filled), ' ').c_str(), percent);
         std::fflush(m_out);
         m_barShown = true;
         return;
     }
     // Plain output: a line at 0, at each further quarter, and at 100.
-    if (percent == m_lastPlain || (percent != 100 && percent / 25 == m_lastPlain / 25 && m_lastPlain >= 0))
+    if (percent == m_lastPlain ||
+        (percent != 100 && percent / 25 == m_lastPlain / 25 && m_lastPlain >= 0))
         return;
     m_lastPlain = percent;
-    std::fprintf(m_out, "%sprogress %d%%\n", m_target.empty() ? "" : (m_target + ": ").c_str(), percent);
+    std::fprintf(m_out, "%sprogress %d%%\n", m_target.empty() ? "" : (m_target + ": ").c_str(),
+                 percent);
     std::fflush(m_out);
 }
 

@@ -2,11 +2,11 @@
 // otherwise (logs of scheduled jobs stay readable).
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "core/i18n/MessageTexts.h"
 #include "core/link/TransferObserver.h"
+
+#include <cstdio>
+#include <string>
 
 namespace riveruz::cli {
 

@@ -1,22 +1,22 @@
 #include "ProgramCommands.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "ProgramJson.h"
 #include "ProgramLoading.h"
 #include "SignTransfer.h"
+#include "core/base/Bytes.h"
 #include "core/device/Brightness.h"
 #include "core/editor/ProgramFileGlue.h"
 #include "core/editor/SessionSettings.h"
-#include "core/base/Bytes.h"
+#include "core/editor/TextItemRendering.h"
 #include "core/programfile/ProgramFile.h"
 #include "core/upload/ItemRecord.h"
-#include "core/editor/TextItemRendering.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtTextRasterizer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace riveruz::cli {
 
@@ -56,9 +56,9 @@ std::string validityText(const ProgramItem& it)
         return "always";
     const auto& d = it.date_time;
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%d/%d/%d to %d/%d/%d, %02d:%02d-%02d:%02d", bcd(d[2]), bcd(d[1]),
-                  2000 + bcd(d[0]), bcd(d[5]), bcd(d[4]), 2000 + bcd(d[3]), bcd(d[6]), bcd(d[7]),
-                  bcd(d[8]), bcd(d[9]));
+    std::snprintf(buf, sizeof buf, "%d/%d/%d to %d/%d/%d, %02d:%02d-%02d:%02d", bcd(d[2]),
+                  bcd(d[1]), 2000 + bcd(d[0]), bcd(d[5]), bcd(d[4]), 2000 + bcd(d[3]), bcd(d[6]),
+                  bcd(d[7]), bcd(d[8]), bcd(d[9]));
     return buf;
 }
 
@@ -90,7 +90,8 @@ int show(const std::string& path, bool asJson)
     }
     const BrightnessSetting b = unpackBright(p.Bright);
     std::printf("TimeSect: %s\nBright: %d (%s)\nCtimeflag: %d\n", p.TimeSect.c_str(), p.Bright,
-                b.brightauto == 1 ? "automatic" : ("manual level " + std::to_string(b.bright)).c_str(),
+                b.brightauto == 1 ? "automatic"
+                                  : ("manual level " + std::to_string(b.bright)).c_str(),
                 p.Ctimeflag);
     return kExitOk;
 }
@@ -105,7 +106,8 @@ nlohmann::json readJsonFile(const std::string& path)
     try {
         return nlohmann::json::parse(buffer.str());
     } catch (const nlohmann::json::parse_error& e) {
-        throw CliError{path + " is not valid JSON (byte " + std::to_string(e.byte) + ").", kExitBadInput};
+        throw CliError{path + " is not valid JSON (byte " + std::to_string(e.byte) + ").",
+                       kExitBadInput};
     }
 }
 
@@ -116,21 +118,25 @@ int import(CliContext& ctx, const std::string& jsonPath, const std::string& dbPa
         throw CliError{jsonPath + ": " + parsed.error, kExitBadInput};
     SignProgram program = std::move(*parsed.program);
     if (program.TimeSect.empty())
-        refreshTimeSect(program, ctx.settings()); // the working hours of the settings, as saving does
+        refreshTimeSect(program,
+                        ctx.settings()); // the working hours of the settings, as saving does
     else if (!applyTimeSect(WeekSchedule{}, program.TimeSect))
         throw CliError{jsonPath + ": field \"TimeSect\" must be 56 two-digit hours and minutes "
                                   "followed by 7 flags \"0\"/\"1\" (119 characters)",
                        kExitBadInput};
     const std::filesystem::path folder = ctx.folder().folder();
     const ProfileDocument doc = ctx.settings().load();
-    const SignGeometry geometry{settingInt(doc, settingkeys::length), settingInt(doc, settingkeys::height)};
+    const SignGeometry geometry{settingInt(doc, settingkeys::length),
+                                settingInt(doc, settingkeys::height)};
     QtTextRasterizer rasterizer;
     QtPictureIo pictures;
     for (int i = 0; i < program.count; ++i) {
         ProgramItem& it = program.item(i);
         const std::string where = jsonPath + ": item " + std::to_string(i + 1) + ": ";
         if (it.itemtype == itemtype::kTexte || it.itemtype == itemtype::kText2) {
-            it.dirtext = (folder / restoredBitmapName(it.dirtext, it.itemtype, static_cast<std::size_t>(i))).string();
+            it.dirtext =
+                (folder / restoredBitmapName(it.dirtext, it.itemtype, static_cast<std::size_t>(i)))
+                    .string();
             const TextRenderResult r = RenderTextItem(program, i, geometry, rasterizer, pictures);
             if (!r.ok())
                 throw CliError{where + r.errors.front(), kExitBadInput};
@@ -144,8 +150,10 @@ int import(CliContext& ctx, const std::string& jsonPath, const std::string& dbPa
     }
     MemorySettings bright;
     const BrightnessSetting b = unpackBright(program.Bright);
-    bright.writeInt(std::string(settingkeys::kBright), std::string(settingkeys::brightAuto.key), b.brightauto);
-    bright.writeInt(std::string(settingkeys::kBright), std::string(settingkeys::brightLevel.key), b.bright);
+    bright.writeInt(std::string(settingkeys::kBright), std::string(settingkeys::brightAuto.key),
+                    b.brightauto);
+    bright.writeInt(std::string(settingkeys::kBright), std::string(settingkeys::brightLevel.key),
+                    b.bright);
     const ProgramFileResult saved = saveProgramFile(dbPath, program, folder, bright);
     if (!saved.ok())
         throw CliError{saved.error, kExitBadInput};
@@ -174,7 +182,8 @@ int records(CliContext& ctx, const std::string& path, const std::string& address
     rc.Ctimeflag = opened.program.Ctimeflag;
     const ItemRecordPlan plan = planItemRecords(opened.program, rc, loadPictureWithQt);
     for (const SkippedItem& s : plan.skipped)
-        std::fprintf(stderr, "riveruz-cli: warning: item %d is not sent: %s\n", s.itemIndex + 1, s.reason.c_str());
+        std::fprintf(stderr, "riveruz-cli: warning: item %d is not sent: %s\n", s.itemIndex + 1,
+                     s.reason.c_str());
     for (const ItemRecord& r : plan.records)
         std::printf("%s\n", toHex(r.bytes).c_str());
     return kExitOk;
@@ -197,7 +206,8 @@ int send(CliContext& ctx, const std::string& path, const std::string& port,
     s.geometry = geometryOf(ctx);
     // Brightness and working hours as opening the file in the editor would apply them.
     const int level = brightnessLevelIndex(unpackBright(opened.program.Bright));
-    s.brightnessLevel = level >= 0 && level <= 3 ? level : brightnessLevelIndex(storedBrightness(ctx.settings()));
+    s.brightnessLevel =
+        level >= 0 && level <= 3 ? level : brightnessLevelIndex(storedBrightness(ctx.settings()));
     const WeekSchedule stored = storedWeekSchedule(ctx.settings());
     auto fromFile = applyTimeSect(stored, opened.program.TimeSect);
     if (!fromFile)
@@ -209,7 +219,8 @@ int send(CliContext& ctx, const std::string& path, const std::string& port,
 
 } // namespace
 
-void addProgramCommands(CLI::App& app, std::function<CliContext&()> context, std::function<int()>& action)
+void addProgramCommands(CLI::App& app, std::function<CliContext&()> context,
+                        std::function<int()>& action)
 {
     struct Args
     {
@@ -230,7 +241,8 @@ void addProgramCommands(CLI::App& app, std::function<CliContext&()> context, std
     exportCmd->add_option("-o,--output", a->output, "JSON file (default: standard output)");
     exportCmd->callback([&action, a] {
         action = [a] {
-            writeOut(a->output, programToJson(programOf(readProgramOrFail(a->program))).dump(2) + "\n");
+            writeOut(a->output,
+                     programToJson(programOf(readProgramOrFail(a->program))).dump(2) + "\n");
             return int(kExitOk);
         };
     });
@@ -239,9 +251,12 @@ void addProgramCommands(CLI::App& app, std::function<CliContext&()> context, std
         "import", "Make a program file from JSON; text bitmaps are drawn into the program folder");
     importCmd->add_option("json", a->json, "JSON file")->required();
     importCmd->add_option("-o,--output", a->output, "Program file to write (.db)")->required();
-    importCmd->callback([&action, context, a] { action = [context, a] { return import(context(), a->json, a->output); }; });
+    importCmd->callback([&action, context, a] {
+        action = [context, a] { return import(context(), a->json, a->output); };
+    });
 
-    CLI::App* recordsCmd = app.add_subcommand("records", "Print the item records a program becomes for a sign, in hex");
+    CLI::App* recordsCmd = app.add_subcommand(
+        "records", "Print the item records a program becomes for a sign, in hex");
     recordsCmd->add_option("program", a->program, "Program file (.db)")->required();
     recordsCmd->add_option("--address", a->address, "The sign's 10-character address")->required();
     recordsCmd->add_option("--height-flag", a->heightFlag, "1 for a sign showing 12-row characters")
@@ -254,9 +269,10 @@ void addProgramCommands(CLI::App& app, std::function<CliContext&()> context, std
         "send", "Upload a program with clock, brightness and working hours to the signs");
     sendCmd->add_option("program", a->program, "Program file (.db)")->required();
     sendCmd->add_option("--port", a->port, "Serial device of the signs (default: port discovery)");
-    sendCmd->add_option("--target", a->targets,
-                        "Sign address, optionally :0 or :1 for the height flag (repeatable; default: "
-                        "the known signs)");
+    sendCmd->add_option(
+        "--target", a->targets,
+        "Sign address, optionally :0 or :1 for the height flag (repeatable; default: "
+        "the known signs)");
     sendCmd->callback([&action, context, a] {
         action = [context, a] { return send(context(), a->program, a->port, a->targets); };
     });

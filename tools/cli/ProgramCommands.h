@@ -1,10 +1,10 @@
 // Commands on program files: show, export, import, records, send.
 #pragma once
 
+#include "CliContext.h"
+
 #include <CLI/CLI.hpp>
 #include <functional>
-
-#include "CliContext.h"
 
 namespace riveruz::cli {
 

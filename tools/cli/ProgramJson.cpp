@@ -1,14 +1,14 @@
 #include "ProgramJson.h"
 
-#include <algorithm>
-#include <set>
-
+#include "core/base/Utf8Limit.h"
+#include "core/editor/ItemTypeChooser.h"
 #include "core/model/ItemCaption.h"
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
-#include "core/editor/ItemTypeChooser.h"
 #include "core/programfile/ProgramFileTable.h"
-#include "core/base/Utf8Limit.h"
+
+#include <algorithm>
+#include <set>
 
 namespace riveruz::cli {
 
@@ -244,7 +244,8 @@ ProgramFromJson programFromJson(const json& doc)
         }
         r.integer("itemtype", type, 0, 255);
         if (r.error().empty() && !validItemType(type)) {
-            r.fail("itemtype", "must be 1..36 (animation), 37..42 or 46 (got " + std::to_string(type) + ")");
+            r.fail("itemtype",
+                   "must be 1..36 (animation), 37..42 or 46 (got " + std::to_string(type) + ")");
         }
         ProgramItem it = itemWithDefaults(static_cast<std::uint8_t>(type));
         r.text("caption", it.caption, kCaptionWidth);
@@ -284,7 +285,8 @@ ProgramFromJson programFromJson(const json& doc)
         if (!obj.contains("fontcode"))
             it.fontcode = fontcodeFromFontsize(it.itemtype, it.fontsize, it.fontcode);
         if (!obj.contains("caption"))
-            it.caption = buildCaption("", static_cast<int>(i) + 1, defaultLabel(it, static_cast<int>(i)));
+            it.caption =
+                buildCaption("", static_cast<int>(i) + 1, defaultLabel(it, static_cast<int>(i)));
         rebuildTanswer(it);
         program.slots[i] = std::move(it);
         program.count = static_cast<int>(i) + 1;

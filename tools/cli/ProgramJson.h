@@ -7,11 +7,11 @@
 // caption is built as the editor builds it.
 #pragma once
 
+#include "core/model/SignProgram.h"
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include "core/model/SignProgram.h"
 
 namespace riveruz::cli {
 

@@ -1,11 +1,11 @@
 #include "ProgramLoading.h"
 
-#include <filesystem>
-
 #include "core/editor/ProgramFileGlue.h"
 #include "core/programfile/ProgramFile.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtTextRasterizer.h"
+
+#include <filesystem>
 
 namespace riveruz::cli {
 

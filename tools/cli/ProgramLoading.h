@@ -4,13 +4,13 @@
 // user's program folder and settings stay untouched.
 #pragma once
 
+#include "CliContext.h"
+#include "core/model/SignProgram.h"
+#include "core/programfile/ProgramFileTable.h"
+
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
-
-#include "CliContext.h"
-#include "core/programfile/ProgramFileTable.h"
-#include "core/model/SignProgram.h"
 
 namespace riveruz::cli {
 

@@ -1,14 +1,14 @@
 #include "RenderCommand.h"
 
-#include <cstdio>
-
+#include "core/editor/TextItemRendering.h"
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
-#include "core/settings/Settings.h"
-#include "core/editor/TextItemRendering.h"
 #include "core/render/TexteLayout.h"
+#include "core/settings/Settings.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtTextRasterizer.h"
+
+#include <cstdio>
 
 namespace riveruz::cli {
 
@@ -26,7 +26,8 @@ struct RenderArgs
 int render(CliContext& ctx, const RenderArgs& a)
 {
     const ProfileDocument doc = ctx.settings().load();
-    const SignGeometry geometry{settingInt(doc, settingkeys::length), settingInt(doc, settingkeys::height)};
+    const SignGeometry geometry{settingInt(doc, settingkeys::length),
+                                settingInt(doc, settingkeys::height)};
     const bool text2 = !a.text2.empty();
     if (text2 && a.text2.size() > 2)
         throw CliError{"--text2 takes one or two lines.", kExitBadInput};
@@ -77,7 +78,8 @@ int render(CliContext& ctx, const RenderArgs& a)
                     companionPath(drawn.dirtext).c_str());
     std::printf("sign: %d dots wide (length %d x height %d): %s\n", geometry.signWidthPixels(),
                 geometry.signLength, geometry.styleHeight,
-                r.effectChoiceEnabled ? "fits" : "wider than the sign, the item scrolls (effect 2)");
+                r.effectChoiceEnabled ? "fits"
+                                      : "wider than the sign, the item scrolls (effect 2)");
     if (drawn.text != original)
         std::printf("text cut to fit 720 dots: \"%s\"\n", drawn.text.c_str());
     return kExitOk;
@@ -85,12 +87,14 @@ int render(CliContext& ctx, const RenderArgs& a)
 
 } // namespace
 
-void addRenderCommand(CLI::App& app, std::function<CliContext&()> context, std::function<int()>& action)
+void addRenderCommand(CLI::App& app, std::function<CliContext&()> context,
+                      std::function<int()>& action)
 {
     auto a = std::make_shared<RenderArgs>();
     CLI::App* sub = app.add_subcommand("render", "Draw the bitmap the editor draws for a text");
     auto* text = sub->add_option("--text", a->text, "A Texte text, drawn in Arial");
-    auto* text2 = sub->add_option("--text2", a->text2, "One or two lines of at most 8 characters, in the 5x7 font")
+    auto* text2 = sub->add_option("--text2", a->text2,
+                                  "One or two lines of at most 8 characters, in the 5x7 font")
                       ->expected(1, 2);
     text->excludes(text2);
     sub->add_option("--size", a->size, "Point size of a Texte text")
@@ -100,7 +104,8 @@ void addRenderCommand(CLI::App& app, std::function<CliContext&()> context, std::
     sub->add_flag("--italic", a->italic)->excludes(text2);
     sub->add_flag("--underline", a->underline)->excludes(text2);
     sub->add_option("-o,--output", a->output, "The BMP file to write")->required();
-    sub->callback([&action, context, a] { action = [context, a] { return render(context(), *a); }; });
+    sub->callback(
+        [&action, context, a] { action = [context, a] { return render(context(), *a); }; });
 }
 
 } // namespace riveruz::cli

@@ -1,10 +1,10 @@
 #include "SignCommands.h"
 
-#include <map>
-
 #include "SignTransfer.h"
 #include "core/device/CommandRecords.h"
 #include "core/editor/SessionSettings.h"
+
+#include <map>
 
 namespace riveruz::cli {
 
@@ -36,10 +36,12 @@ int sendKind(CliContext& ctx, const SignOptions& o, SendSnapshot snapshot)
 
 } // namespace
 
-void addSignCommands(CLI::App& app, std::function<CliContext&()> context, std::function<int()>& action)
+void addSignCommands(CLI::App& app, std::function<CliContext&()> context,
+                     std::function<int()>& action)
 {
     auto clockOpts = std::make_shared<SignOptions>();
-    CLI::App* clock = app.add_subcommand("set-clock", "Set the signs' clocks from this computer's clock");
+    CLI::App* clock =
+        app.add_subcommand("set-clock", "Set the signs' clocks from this computer's clock");
     addSignOptions(clock, *clockOpts);
     clock->callback([&action, context, clockOpts] {
         action = [context, clockOpts] {
@@ -59,7 +61,8 @@ void addSignCommands(CLI::App& app, std::function<CliContext&()> context, std::f
     addSignOptions(bright, *brightOpts);
     bright->callback([&action, context, brightOpts, level] {
         action = [context, brightOpts, level] {
-            static const std::map<std::string, int> kLevels{{"auto", 0}, {"low", 1}, {"normal", 2}, {"high", 3}};
+            static const std::map<std::string, int> kLevels{
+                {"auto", 0}, {"low", 1}, {"normal", 2}, {"high", 3}};
             const int index = kLevels.at(*level);
             CliContext& ctx = context();
             BrightnessSetting setting = storedBrightness(ctx.settings());
@@ -91,7 +94,8 @@ void addSignCommands(CLI::App& app, std::function<CliContext&()> context, std::f
     auto styleOpts = std::make_shared<SignOptions>();
     auto style = std::make_shared<std::string>();
     CLI::App* styleCmd = app.add_subcommand(
-        "style", "Send the display model (Style A..G) to the signs; the settings file is not changed");
+        "style",
+        "Send the display model (Style A..G) to the signs; the settings file is not changed");
     styleCmd->add_option("style", *style, "A, B, C, D, E, F or G")
         ->required()
         ->check(CLI::IsMember({"A", "B", "C", "D", "E", "F", "G"}, CLI::ignore_case));
@@ -104,9 +108,9 @@ void addSignCommands(CLI::App& app, std::function<CliContext&()> context, std::f
             if (!targets)
                 throw error;
             const int index = std::toupper(static_cast<unsigned char>((*style)[0])) - 'A';
-            return runCommandToEach(ctx, ctx.portDevice(styleOpts->port), *targets,
-                                    "display style",
-                                    [index](const TargetSign& t) { return displayStylePayload(t.address, index); });
+            return runCommandToEach(
+                ctx, ctx.portDevice(styleOpts->port), *targets, "display style",
+                [index](const TargetSign& t) { return displayStylePayload(t.address, index); });
         };
     });
 }

@@ -1,10 +1,10 @@
 // Commands that talk to signs: send, set-clock, brightness, hours, style.
 #pragma once
 
+#include "CliContext.h"
+
 #include <CLI/CLI.hpp>
 #include <functional>
-
-#include "CliContext.h"
 
 namespace riveruz::cli {
 

@@ -1,11 +1,11 @@
 #include "SignTransfer.h"
 
-#include <cstdio>
-
 #include "ConsoleObserver.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SystemClock.h"
+
+#include <cstdio>
 
 namespace riveruz::cli {
 
@@ -51,8 +51,8 @@ std::string outcomeLine(const TargetOutcome& o, SendKind kind)
     std::string line = targetLabel(o.target) + ": FAILED (" +
                        (failed.empty() ? std::string("items") : failed) + " not acknowledged)";
     if (kind == SendKind::Full)
-        line += ", " + std::to_string(o.recordsAnswered) + " of " + std::to_string(o.recordsPlanned) +
-                " item records acknowledged";
+        line += ", " + std::to_string(o.recordsAnswered) + " of " +
+                std::to_string(o.recordsPlanned) + " item records acknowledged";
     for (const std::string& p : o.problems)
         line += "; " + p;
     return line;

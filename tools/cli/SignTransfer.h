@@ -2,10 +2,10 @@
 // progress on stderr and one line per target at the end.
 #pragma once
 
-#include <string>
-
 #include "CliContext.h"
 #include "core/upload/SendSequence.h"
+
+#include <string>
 
 namespace riveruz::cli {
 

@@ -1,16 +1,16 @@
 // riveruz-cli: the command-line companion of the editor, for scripts and scheduled jobs.
 // Everything it sends is built by the same core as the editor's, byte for byte.
-#include <CLI/CLI.hpp>
-#include <QGuiApplication>
-#include <cstdio>
-#include <memory>
-
 #include "CliContext.h"
 #include "ConfigCommands.h"
 #include "ProgramCommands.h"
 #include "RenderCommand.h"
 #include "SignCommands.h"
 #include "platform/HostProgramFolder.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
 
 using namespace riveruz;
 using namespace riveruz::cli;
@@ -44,8 +44,10 @@ int main(int argc, char** argv)
     std::unique_ptr<CliContext> ctx;
     auto context = [&]() -> CliContext& {
         if (!ctx)
-            ctx = std::make_unique<CliContext>(folder.empty() ? hostProgramFolder()
-                                                              : ProgramFolder::at(std::filesystem::absolute(folder).lexically_normal()));
+            ctx = std::make_unique<CliContext>(
+                folder.empty()
+                    ? hostProgramFolder()
+                    : ProgramFolder::at(std::filesystem::absolute(folder).lexically_normal()));
         return *ctx;
     };
     std::function<int()> action;

@@ -41,7 +41,7 @@ bool syncToDisk(std::FILE* file)
 #if defined(_WIN32)
     return _commit(_fileno(file)) == 0;
 #elif defined(__linux__)
-    return fdatasync(fileno(file)) == 0; // the data and the size; the rename follows
+    return fdatasync(fileno(file)) == 0;    // the data and the size; the rename follows
 #else
     return fsync(fileno(file)) == 0;
 #endif
@@ -149,8 +149,8 @@ FileReadResult DiskFileStore::read(const fs::path& file, std::uintmax_t maxBytes
     std::fclose(in);
     if (tooLarge) {
         result.bytes.clear();
-        result.error = file.string() + " is too large (more than " + std::to_string(maxBytes) +
-                       " bytes)";
+        result.error =
+            file.string() + " is too large (more than " + std::to_string(maxBytes) + " bytes)";
         return result;
     }
     if (failed) {
@@ -224,10 +224,16 @@ public:
         return {};
     }
 
-    const fs::path& temporary() const { return m_temporary; }
+    const fs::path& temporary() const
+    {
+        return m_temporary;
+    }
 
     // Leaves the temporary file where it is, as a crash at this moment would.
-    void abandon() { m_renamed = true; }
+    void abandon()
+    {
+        m_renamed = true;
+    }
 
     std::string rename()
     {

@@ -6,10 +6,10 @@
 // follows a planted link), flushes it to the disk, and renames it over the target, so a
 // crash, a power cut or a full disk leaves either the old file or the new one, never half of
 // one. A symbolic link is resolved, so the file it names is replaced and the link stays; the
-// new file keeps the old one's permissions; the folder entry is flushed after the rename. A file whose read-only attribute is set (on POSIX:
-// without the owner's write permission) is not replaced, as the Windows profile functions
-// refuse to write it; clearReadOnly() is the explicit step the callers take where the user
-// expects the write to happen anyway.
+// new file keeps the old one's permissions; the folder entry is flushed after the rename. A file
+// whose read-only attribute is set (on POSIX: without the owner's write permission) is not
+// replaced, as the Windows profile functions refuse to write it; clearReadOnly() is the explicit
+// step the callers take where the user expects the write to happen anyway.
 #pragma once
 
 #include <cstdint>

@@ -6,10 +6,10 @@
 // as selected.
 #pragma once
 
+#include "core/base/Bytes.h"
+
 #include <array>
 #include <string>
-
-#include "core/base/Bytes.h"
 
 namespace riveruz {
 

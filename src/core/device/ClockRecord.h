@@ -1,10 +1,10 @@
 // The set-clock command (0xDA): the sign keeps its own clock and is set from the computer's.
 #pragma once
 
-#include <string_view>
-
 #include "core/base/Bytes.h"
 #include "core/link/Clock.h"
+
+#include <string_view>
 
 namespace riveruz {
 

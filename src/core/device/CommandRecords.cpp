@@ -1,25 +1,25 @@
 #include "core/device/CommandRecords.h"
 
-#include <array>
-
 #include "core/link/WireConstants.h"
+
+#include <array>
 
 namespace riveruz {
 
 ByteString levelCommandText(int levelIndex)
 {
     ByteString t;
-    appendByte(t, wire::kBrightness);                                   // 0xDC
-    appendByte(t, static_cast<unsigned>('0' + (levelIndex & 0x0F)));     // level digit
-    t.append(wire::kItemEnd);                                           // 0xFF 0x27
+    appendByte(t, wire::kBrightness);                                // 0xDC
+    appendByte(t, static_cast<unsigned>('0' + (levelIndex & 0x0F))); // level digit
+    t.append(wire::kItemEnd);                                        // 0xFF 0x27
     return t;
 }
 
 ByteString brightnessPayload(std::string_view address, int levelIndex)
 {
     ByteString p;
-    p.append(wire::kAddressMark); // 0: 0xFF 0x00
-    p.append(address);            // 2: address
+    p.append(wire::kAddressMark);           // 0: 0xFF 0x00
+    p.append(address);                      // 2: address
     p.append(levelCommandText(levelIndex)); // 12: 0xDC, digit, 0xFF 0x27
     return p;
 }
@@ -27,10 +27,10 @@ ByteString brightnessPayload(std::string_view address, int levelIndex)
 ByteString schedulePayload(std::string_view address, std::string_view schedule)
 {
     ByteString p;
-    p.append(wire::kAddressMark);    // 0: 0xFF 0x00
-    p.append(address);               // 2: address
-    appendByte(p, wire::kSchedule);  // 12: 0xDB
-    p.append(schedule);              // 13: 112 digits
+    p.append(wire::kAddressMark);      // 0: 0xFF 0x00
+    p.append(address);                 // 2: address
+    appendByte(p, wire::kSchedule);    // 12: 0xDB
+    p.append(schedule);                // 13: 112 digits
     appendByte(p, checksum(schedule)); // 125: checksum of the digits alone
     return p;
 }
@@ -55,11 +55,11 @@ ByteString displayStylePayload(std::string_view address, int styleIndex)
 {
     const DisplayStyle s = displayStyle(styleIndex);
     ByteString p;
-    p.append(wire::kAddressMark);        // 0: 0xFF 0x00
-    p.append(address);                   // 2: address
-    appendByte(p, wire::kDisplayStyle);  // 12: 0xD0
-    appendByte(p, s.code1);              // 13: height as packed BCD
-    appendByte(p, s.code2);              // 14: model number within that height
+    p.append(wire::kAddressMark);       // 0: 0xFF 0x00
+    p.append(address);                  // 2: address
+    appendByte(p, wire::kDisplayStyle); // 12: 0xD0
+    appendByte(p, s.code1);             // 13: height as packed BCD
+    appendByte(p, s.code2);             // 14: model number within that height
     return p;
 }
 

@@ -3,10 +3,10 @@
 // and the record end.
 #pragma once
 
+#include "core/base/Bytes.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "core/base/Bytes.h"
 
 namespace riveruz {
 

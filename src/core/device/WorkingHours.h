@@ -19,8 +19,17 @@
 
 namespace riveruz {
 
-enum class FieldKind { StartHour1, StartMinute1, EndHour1, EndMinute1,
-                       StartHour2, StartMinute2, EndHour2, EndMinute2 };
+enum class FieldKind
+{
+    StartHour1,
+    StartMinute1,
+    EndHour1,
+    EndMinute1,
+    StartHour2,
+    StartMinute2,
+    EndHour2,
+    EndMinute2
+};
 
 inline constexpr int kScheduleFields = 56;
 inline constexpr int kDays = 7;
@@ -50,7 +59,8 @@ struct WeekSchedule
     bool fieldsEnabled(int day) const { return !isNonStop(day); }
 };
 
-using SettingsTextReader = std::function<std::string(const std::string& key, const std::string& def)>;
+using SettingsTextReader =
+    std::function<std::string(const std::string& key, const std::string& def)>;
 using SettingsTextWriter = std::function<void(const std::string& key, const std::string& value)>;
 
 // Reads section "time" (through the reader) with the defaults 09:00-17:00 twice a day.

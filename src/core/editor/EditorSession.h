@@ -3,15 +3,15 @@
 // message texts.
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
-
 #include "core/i18n/MessageTexts.h"
 #include "core/link/PortSettings.h"
 #include "core/model/SignProgram.h"
 #include "core/upload/ItemRecord.h"
 #include "core/upload/SendSequence.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace riveruz {
 

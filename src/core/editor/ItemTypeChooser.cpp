@@ -1,8 +1,8 @@
 #include "core/editor/ItemTypeChooser.h"
 
+#include "core/base/Utf8Limit.h"
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
-#include "core/base/Utf8Limit.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "core/editor/ProgramEditor.h"
 
 #include "core/base/Bytes.h"
+#include "core/base/Utf8Limit.h"
 #include "core/model/ItemCaption.h"
 #include "core/model/ItemFields.h"
-#include "core/base/Utf8Limit.h"
 
 #include <chrono>
 #include <utility>

@@ -5,7 +5,8 @@
 
 namespace riveruz {
 
-int SettingsFileAdapter::readInt(const std::string& section, const std::string& key, int defaultValue)
+int SettingsFileAdapter::readInt(const std::string& section, const std::string& key,
+                                 int defaultValue)
 {
     return m_settings.readInt(section, key, defaultValue);
 }
@@ -36,7 +37,8 @@ ProgramFileHooks programFileHooks(const Settings* settings, TextRasterizer& rast
                 storeWeekScheduleSettings(*settings, *applied);
         };
     }
-    hooks.regenerateCompanion = [&rasterizer, &pictures](const ProgramItem& item, std::string* error) {
+    hooks.regenerateCompanion = [&rasterizer, &pictures](const ProgramItem& item,
+                                                         std::string* error) {
         SignProgram one;
         one.item(0) = item;
         one.count = 1;

@@ -3,13 +3,13 @@
 // companions. Used by the editor and the command-line companion alike.
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "core/programfile/ProgramFile.h"
-#include "core/settings/Settings.h"
 #include "core/render/PictureIo.h"
 #include "core/render/TextRasterizer.h"
+#include "core/settings/Settings.h"
+
+#include <map>
+#include <string>
 
 namespace riveruz {
 

@@ -20,7 +20,8 @@ TargetList knownTargets(const Settings& settings, std::string* error)
     KnownSignsRead read = readKnownSigns(settings.load());
     if (read.signs.empty() && error) {
         *error = "No sign is known yet: add each sign's 10-character address to section [signs] "
-                 "of " + settings.file().string() + " (count=1, address1=..., height1=0 or 1).";
+                 "of " +
+                 settings.file().string() + " (count=1, address1=..., height1=0 or 1).";
         for (const std::string& p : read.problems)
             *error += " " + p;
     }

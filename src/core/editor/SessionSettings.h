@@ -3,13 +3,13 @@
 // level and the working hours as they are stored.
 #pragma once
 
-#include <string>
-
 #include "core/device/Brightness.h"
 #include "core/device/WorkingHours.h"
 #include "core/editor/EditorSession.h"
-#include "core/settings/Settings.h"
 #include "core/model/TargetSign.h"
+#include "core/settings/Settings.h"
+
+#include <string>
 
 namespace riveruz {
 

@@ -20,9 +20,9 @@
 // cannot be written the item's previous bitmap stays in place and the failure is reported.
 #pragma once
 
+#include "core/model/SignGeometry.h"
 #include "core/model/SignProgram.h"
 #include "core/render/PictureIo.h"
-#include "core/model/SignGeometry.h"
 #include "core/render/TextRasterizer.h"
 
 #include <cstddef>

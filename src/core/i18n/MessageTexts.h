@@ -3,10 +3,10 @@
 // never reported with an empty box or an empty status line.
 #pragma once
 
+#include "core/i18n/UserText.h"
+
 #include <map>
 #include <string>
-
-#include "core/i18n/UserText.h"
 
 namespace riveruz {
 

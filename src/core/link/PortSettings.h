@@ -17,7 +17,11 @@ struct PortSettings
     std::string DiscoveredPortName; // empty until a discovery finds a port
 };
 
-enum class PortNaming { Windows, Posix };
+enum class PortNaming
+{
+    Windows,
+    Posix
+};
 
 #ifdef _WIN32
 inline constexpr PortNaming kHostPortNaming = PortNaming::Windows;

@@ -7,18 +7,19 @@
 // decides whether the status window's OK button is enabled afterwards.)
 #pragma once
 
+#include "core/link/Clock.h"
+#include "core/link/SerialPort.h"
+#include "core/link/TransferObserver.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "core/link/Clock.h"
-#include "core/link/SerialPort.h"
-#include "core/link/TransferObserver.h"
-
 namespace riveruz {
 
-enum class AnswerOutcome {
+enum class AnswerOutcome
+{
     Right,    // the first byte was the expected one
     Wrong,    // a byte came, but not the expected one
     Silent,   // nothing within the time limit

@@ -3,13 +3,17 @@
 // command-line companion prints it.
 #pragma once
 
-#include <string>
-
 #include "core/i18n/UserText.h"
+
+#include <string>
 
 namespace riveruz {
 
-enum class StatusColour { Green, Red };
+enum class StatusColour
+{
+    Green,
+    Red
+};
 
 class TransferObserver
 {

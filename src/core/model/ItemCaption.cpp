@@ -1,7 +1,7 @@
 #include "core/model/ItemCaption.h"
 
-#include "core/model/ProgramItem.h"
 #include "core/base/Utf8Limit.h"
+#include "core/model/ProgramItem.h"
 
 #include <cctype>
 

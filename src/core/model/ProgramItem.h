@@ -38,9 +38,9 @@ using DateTimeBytes = std::array<std::uint8_t, kDateTimeBytes>;
 
 struct ProgramItem
 {
-    std::string caption; // validity prefix, position, ":", label (at most 50 characters)
-    std::string text;    // UTF-8, at most 200 characters
-    std::string dirtext; // path of the item's bitmap (Texte, Text2, Picture)
+    std::string caption;       // validity prefix, position, ":", label (at most 50 characters)
+    std::string text;          // UTF-8, at most 200 characters
+    std::string dirtext;       // path of the item's bitmap (Texte, Text2, Picture)
     std::uint8_t inmode = 0;   // entry effect; 0 none
     std::uint8_t outmode = 0;  // exit effect; 0 none
     std::uint8_t inspeed = 3;  // 1, 2, 3, 5, 7; lower is faster

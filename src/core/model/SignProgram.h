@@ -8,11 +8,11 @@
 // this table: captions and check boxes live in the slots and nowhere else.
 #pragma once
 
+#include "core/model/ProgramItem.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "core/model/ProgramItem.h"
 
 namespace riveruz {
 
@@ -22,10 +22,10 @@ inline constexpr int kMaxItems = 40;
 struct SignProgram
 {
     std::array<ProgramItem, kSlotCount> slots{};
-    int count = 0;       // items occupy slots 0 .. count-1
-    int CurrentItem = 0; // the item the editor shows and changes
-    std::string TimeSect; // working-hours snapshot (119 characters)
-    int Bright = 0;       // brightauto * 16 + bright
+    int count = 0;              // items occupy slots 0 .. count-1
+    int CurrentItem = 0;        // the item the editor shows and changes
+    std::string TimeSect;       // working-hours snapshot (119 characters)
+    int Bright = 0;             // brightauto * 16 + bright
     std::uint8_t Ctimeflag = 1; // program-wide non-stop choice of the validity dialog
     bool pending = false;       // slot count-1 holds an item not yet confirmed
 

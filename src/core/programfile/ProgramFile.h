@@ -17,8 +17,8 @@
 // - fontcode is derived with the row's own item type (not the type the slot held before).
 #pragma once
 
-#include "core/programfile/ProgramFileTable.h"
 #include "core/model/SignProgram.h"
+#include "core/programfile/ProgramFileTable.h"
 
 #include <cstdint>
 #include <filesystem>

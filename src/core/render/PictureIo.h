@@ -2,15 +2,16 @@
 // Windows BMP; tests use an in-memory fake.
 #pragma once
 
+#include "core/render/DotImage.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "core/render/DotImage.h"
-
 namespace riveruz {
 
-enum class BmpDepth {
+enum class BmpDepth
+{
     FourBit,       // 16-colour palette: the Texte bitmap
     TwentyFourBit, // the "_12.bmp" companion and the Text2 bitmap
 };

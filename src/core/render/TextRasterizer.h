@@ -3,9 +3,9 @@
 // tests use a fake with fixed advances.
 #pragma once
 
-#include <string>
-
 #include "core/render/DotImage.h"
+
+#include <string>
 
 namespace riveruz {
 

@@ -15,8 +15,8 @@
 #pragma once
 
 #include "core/model/ProgramItem.h"
-#include "core/render/DotImage.h"
 #include "core/model/SignGeometry.h"
+#include "core/render/DotImage.h"
 #include "core/render/TextRasterizer.h"
 
 #include <string>

@@ -6,9 +6,9 @@
 // none a send tells the user to add a sign instead of silently sending nothing.
 #pragma once
 
+#include "core/model/TargetSign.h"
 #include "core/settings/ProfileDocument.h"
 #include "core/settings/Settings.h"
-#include "core/model/TargetSign.h"
 
 #include <optional>
 #include <string>

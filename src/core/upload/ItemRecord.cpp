@@ -1,9 +1,9 @@
 #include "core/upload/ItemRecord.h"
 
 #include "core/link/WireConstants.h"
+#include "core/render/TexteLayout.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"
-#include "core/render/TexteLayout.h"
 
 namespace riveruz {
 
@@ -39,31 +39,30 @@ std::pair<std::uint8_t, ByteString> singleRecordContent(const ProgramItem& item)
 
 } // namespace
 
-ByteString buildItemRecord(const RecordContext& ctx, std::uint8_t sequence,
-                           const ProgramItem& item, std::uint8_t wireType, std::uint8_t part,
-                           std::string_view data)
+ByteString buildItemRecord(const RecordContext& ctx, std::uint8_t sequence, const ProgramItem& item,
+                           std::uint8_t wireType, std::uint8_t part, std::string_view data)
 {
     ByteString r;
     r.reserve(itemrecord::kOverhead + data.size());
-    r.append(wire::kAddressMark);                    // 0: 0xFF 0x00
-    r.append(ctx.address);                           // 2: sign address
-    appendByte(r, sequence);                         // 12: item sequence number
-    appendByte(r, item.flag);                        // 13: validity flag
-    for (std::uint8_t b : item.date_time)            // 14: validity record, 14 BCD bytes
+    r.append(wire::kAddressMark);         // 0: 0xFF 0x00
+    r.append(ctx.address);                // 2: sign address
+    appendByte(r, sequence);              // 12: item sequence number
+    appendByte(r, item.flag);             // 13: validity flag
+    for (std::uint8_t b : item.date_time) // 14: validity record, 14 BCD bytes
         appendByte(r, b);
-    appendByte(r, ctx.Ctimeflag);                    // 28: non-stop
-    r.append(4, '\0');                               // 29: reserved
-    appendByte(r, item.active ? 0u : 1u);            // 33: inactive
-    appendByte(r, item.inmode);                      // 34: entry effect
-    appendByte(r, item.outmode);                     // 35: exit effect
+    appendByte(r, ctx.Ctimeflag);         // 28: non-stop
+    r.append(4, '\0');                    // 29: reserved
+    appendByte(r, item.active ? 0u : 1u); // 33: inactive
+    appendByte(r, item.inmode);           // 34: entry effect
+    appendByte(r, item.outmode);          // 35: exit effect
     appendByte(r, u8((item.staticflag ? itemrecord::kStaticBit : 0u) + item.inspeed)); // 36
-    appendByte(r, item.stoptime);                    // 37: pause
-    appendByte(r, itemrecord::sizeAndLength(ctx.geometry.signLength, item.fontcode)); // 38
-    appendByte(r, wireType);                         // 39: wire type
-    appendByte(r, part);                             // 40: part byte
-    r.append(data);                                  // 41: data
-    appendByte(r, checksum(data));                   // 41+n: checksum of the data
-    r.append(wire::kItemEnd);                        // 42+n: 0xFF 0x27
+    appendByte(r, item.stoptime);                                                      // 37: pause
+    appendByte(r, itemrecord::sizeAndLength(ctx.geometry.signLength, item.fontcode));  // 38
+    appendByte(r, wireType);       // 39: wire type
+    appendByte(r, part);           // 40: part byte
+    r.append(data);                // 41: data
+    appendByte(r, checksum(data)); // 41+n: checksum of the data
+    r.append(wire::kItemEnd);      // 42+n: 0xFF 0x27
     return r;
 }
 
@@ -109,8 +108,8 @@ ItemRecordPlan planItemRecords(const SignProgram& program, const RecordContext& 
         std::string error;
         std::optional<DotImage> image = loadPicture ? loadPicture(path, &error) : std::nullopt;
         if (!image) {
-            plan.skipped.push_back({i, error.empty() ? "cannot read " + path : error,
-                                    plan.records.size()});
+            plan.skipped.push_back(
+                {i, error.empty() ? "cannot read " + path : error, plan.records.size()});
             continue;
         }
         const ByteString bytes = pictureBytes(*image);

@@ -8,23 +8,23 @@
 // same way and reported.
 #pragma once
 
+#include "core/base/Bytes.h"
+#include "core/model/ProgramItem.h"
+#include "core/model/SignGeometry.h"
+#include "core/model/SignProgram.h"
+#include "core/render/DotImage.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/base/Bytes.h"
-#include "core/model/ProgramItem.h"
-#include "core/model/SignProgram.h"
-#include "core/render/DotImage.h"
-#include "core/model/SignGeometry.h"
-
 namespace riveruz {
 
 struct RecordContext
 {
-    std::string address;        // 10 characters
+    std::string address;         // 10 characters
     std::uint8_t heightFlag = 0; // 1: the sign shows 12-row characters
     SignGeometry geometry;
     std::uint8_t Ctimeflag = 1;
@@ -57,9 +57,8 @@ using PictureLoader =
     std::function<std::optional<DotImage>(const std::string& path, std::string* error)>;
 
 // Builds one record. `data` is the data field; its checksum and the item end follow it.
-ByteString buildItemRecord(const RecordContext& ctx, std::uint8_t sequence,
-                           const ProgramItem& item, std::uint8_t wireType, std::uint8_t part,
-                           std::string_view data);
+ByteString buildItemRecord(const RecordContext& ctx, std::uint8_t sequence, const ProgramItem& item,
+                           std::uint8_t wireType, std::uint8_t part, std::string_view data);
 
 // The file a picture item's dots are read from: the "_12.bmp" companion for a size-16 Texte
 // item on a 12-row display model, else dirtext.

@@ -7,10 +7,10 @@
 // 16-row band still sends its (empty) parts.
 #pragma once
 
-#include <string_view>
-
 #include "core/base/Bytes.h"
 #include "core/render/DotImage.h"
+
+#include <string_view>
 
 namespace riveruz {
 

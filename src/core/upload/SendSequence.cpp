@@ -1,11 +1,11 @@
 #include "core/upload/SendSequence.h"
 
-#include <algorithm>
-
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
 #include "core/device/WorkingHours.h"
 #include "core/link/WireConstants.h"
+
+#include <algorithm>
 
 namespace riveruz {
 
@@ -58,11 +58,13 @@ SendReport SendSequence::run(const SendSnapshot& s)
     SendReport report;
     m_cancelReported = false;
     if (s.targets.empty()) {
-        report.error = "No sign is known yet: add a sign (its 10-character address) before sending.";
+        report.error =
+            "No sign is known yet: add a sign (its 10-character address) before sending.";
         return report;
     }
     if (s.targets.size() > kMaxTargets) {
-        report.error = "At most " + std::to_string(kMaxTargets) + " signs can be served by one send.";
+        report.error =
+            "At most " + std::to_string(kMaxTargets) + " signs can be served by one send.";
         return report;
     }
     m_link.observer().statusText(UserText::fromLiteral(kPleaseWait), StatusColour::Green);
@@ -127,8 +129,9 @@ bool SendSequence::sendWorkingHours(const TargetSign& target, const std::string&
     TransferObserver& obs = m_link.observer();
     if (scheduleText.size() != kScheduleTextLength) {
         // Nothing would tell the sign's opening hours apart from garbage: send nothing.
-        obs.statusText(UserText::fromLiteral("The working hours are not set: confirm them before sending."),
-                       StatusColour::Red);
+        obs.statusText(
+            UserText::fromLiteral("The working hours are not set: confirm them before sending."),
+            StatusColour::Red);
         return false;
     }
     if (!m_link.OpenPort())
@@ -151,7 +154,8 @@ bool SendSequence::sendWorkingHours(const TargetSign& target, const std::string&
     return answered;
 }
 
-bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s, TargetOutcome& outcome)
+bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s,
+                             TargetOutcome& outcome)
 {
     TransferObserver& obs = m_link.observer();
     RecordContext ctx;
@@ -199,8 +203,9 @@ bool SendSequence::sendItems(const TargetSign& target, const SendSnapshot& s, Ta
             obs.progress(100);
             m_link.ClosePort();
             obs.statusText(UserText::fromKey("AnswerError"), StatusColour::Red);
-            outcome.problems.push_back("Item " + std::to_string(rec.itemIndex + 1) +
-                                       " was not acknowledged; the rest of the program was not sent.");
+            outcome.problems.push_back(
+                "Item " + std::to_string(rec.itemIndex + 1) +
+                " was not acknowledged; the rest of the program was not sent.");
             return false;
         }
         ++outcome.recordsAnswered;

@@ -8,19 +8,25 @@
 // between records when cancelled, closing the port.
 #pragma once
 
+#include "core/link/SignLink.h"
+#include "core/model/SignProgram.h"
+#include "core/model/TargetSign.h"
+#include "core/upload/ItemRecord.h"
+
 #include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/link/SignLink.h"
-#include "core/model/SignProgram.h"
-#include "core/upload/ItemRecord.h"
-#include "core/model/TargetSign.h"
-
 namespace riveruz {
 
-enum class SendKind { Full = 0, Clock = 1, Brightness = 2, WorkingHours = 3 };
+enum class SendKind
+{
+    Full = 0,
+    Clock = 1,
+    Brightness = 2,
+    WorkingHours = 3
+};
 
 struct SendSnapshot
 {

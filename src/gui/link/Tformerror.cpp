@@ -1,5 +1,7 @@
 #include "gui/link/Tformerror.h"
 
+#include "platform/TransferRunner.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "platform/TransferRunner.h"
 
 namespace riveruz {
 

@@ -3,11 +3,11 @@
 // transfer runs it offers Cancel instead.
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
-
 #include "core/i18n/MessageTexts.h"
 #include "core/link/StatusWindowState.h"
+
+#include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;

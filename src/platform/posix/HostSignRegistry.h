@@ -2,8 +2,8 @@
 // itself) and for port discovery (which lists the live registrations).
 #pragma once
 
-#include "core/link/SignRegistry.h"
 #include "core/base/FileStore.h"
+#include "core/link/SignRegistry.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "core/device/Brightness.h"
-#include "core/device/CommandRecords.h"
+
 #include "core/base/Bytes.h"
+#include "core/device/CommandRecords.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -17,10 +18,8 @@ TEST(Brightness, IndexPackingAndLevelCommand)
         const char* command;
     };
     const Case cases[] = {
-        {{1, 1}, 0, 17, "DC 30 FF 27"},
-        {{1, 3}, 0, 19, "DC 30 FF 27"},
-        {{2, 2}, 2, 34, "DC 32 FF 27"},
-        {{2, 3}, 3, 35, "DC 33 FF 27"},
+        {{1, 1}, 0, 17, "DC 30 FF 27"}, {{1, 3}, 0, 19, "DC 30 FF 27"},
+        {{2, 2}, 2, 34, "DC 32 FF 27"}, {{2, 3}, 3, 35, "DC 33 FF 27"},
         {{2, 1}, 1, 33, "DC 31 FF 27"},
     };
     for (const auto& c : cases) {

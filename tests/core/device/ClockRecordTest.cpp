@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "core/device/ClockRecord.h"
+
 #include "core/base/Bytes.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {

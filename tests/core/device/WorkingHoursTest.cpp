@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <map>
-
 #include "core/device/WorkingHours.h"
+
 #include "core/base/Bytes.h"
+
+#include <gtest/gtest.h>
+#include <map>
 
 namespace riveruz {
 namespace {
@@ -55,7 +55,7 @@ TEST(WorkingHours, ScheduleTextsAndChecksums)
     const WeekSchedule nine = fromMap({{"starth2.1", "9"}, {"endm1.1", "x7"}, {"endh1.1", "31"}});
     EXPECT_EQ(dayText(nine, 2).substr(0, 2), "09");
     EXPECT_EQ(timeSectSnapshot(nine).substr(8, 2), "09"); // field 5 = day 2 start hour 1
-    EXPECT_EQ(dayText(nine, 1), "0900170009001700"); // non-numbers read as defaults
+    EXPECT_EQ(dayText(nine, 1), "0900170009001700");      // non-numbers read as defaults
 }
 
 TEST(WorkingHours, TimeSectRoundTripAndBadSnapshots)
@@ -73,7 +73,8 @@ TEST(WorkingHours, TimeSectRoundTripAndBadSnapshots)
     EXPECT_FALSE(applyTimeSect(s, t.substr(0, 118) + "2"));
 
     std::map<std::string, std::string> written;
-    storeWeekSchedule(*applied, [&](const std::string& k, const std::string& v) { written[k] = v; });
+    storeWeekSchedule(*applied,
+                      [&](const std::string& k, const std::string& v) { written[k] = v; });
     EXPECT_EQ(written.size(), 63u);
     EXPECT_EQ(written["starth1.1"], "08");
     EXPECT_EQ(written["non-stop3"], "1");
@@ -85,7 +86,8 @@ WeekSchedule dayOne(const char* text)
     WeekSchedule s = fromMap({});
     const std::string t = text; // "0930120014001800"
     for (int k = 0; k < 8; ++k)
-        s.field(scheduleFieldNumber(1, static_cast<FieldKind>(k))) = t.substr(static_cast<std::size_t>(2 * k), 2);
+        s.field(scheduleFieldNumber(1, static_cast<FieldKind>(k))) =
+            t.substr(static_cast<std::size_t>(2 * k), 2);
     return s;
 }
 

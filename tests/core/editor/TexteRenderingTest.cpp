@@ -1,6 +1,6 @@
-#include "support/FakeText.h"
 #include "core/editor/TextItemRendering.h"
 #include "core/render/TexteLayout.h"
+#include "support/FakeText.h"
 
 #include <gtest/gtest.h>
 #include <string>

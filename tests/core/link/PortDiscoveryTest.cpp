@@ -1,7 +1,7 @@
 #include "core/link/PortDiscovery.h"
-#include "core/settings/StoredPortDiscovery.h"
 
 #include "core/link/SignRegistry.h"
+#include "core/settings/StoredPortDiscovery.h"
 #include "support/TempDir.h"
 
 #include <fstream>

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "core/link/SignLink.h"
 
 #include "core/base/Bytes.h"
-#include "core/link/SignLink.h"
 #include "core/link/WireConstants.h"
 #include "support/FakeSerialPort.h"
 #include "support/RecordingObserver.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -76,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"WrongByteFailsAtOnce", 10, "\x55", false, 10, 0},
                       AnswerCase{"Silence", -1, "", false, 2000, 0},
                       AnswerCase{"AckTooLate", 2001, "\xAA", false, 2000, 0},
-                      AnswerCase{"TwelveBytesOverflow", 5, std::string("\xAA") + std::string(11, 'x'),
-                                 false, 5, 1},
+                      AnswerCase{"TwelveBytesOverflow", 5,
+                                 std::string("\xAA") + std::string(11, 'x'), false, 5, 1},
                       AnswerCase{"ElevenBytesAreAnAnswer", 5,
                                  std::string("\xAA") + std::string(10, 'x'), true, 5, 0}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -166,7 +167,9 @@ TEST_F(LinkFixture, ChecksumExchangeGivesUpAfterFiveSilentAttempts)
 
 TEST_F(LinkFixture, ChecksumExchangeStopsWhenOverflowClosedThePort)
 {
-    port.responder = [](FakeSerialPort& p, std::string_view) { p.answerAfter(1, std::string(12, 'x')); };
+    port.responder = [](FakeSerialPort& p, std::string_view) {
+        p.answerAfter(1, std::string(12, 'x'));
+    };
     ASSERT_TRUE(link.OpenPort());
     EXPECT_FALSE(link.checksumExchange("R", 0x52, "", {}, 5));
     EXPECT_EQ(port.written, "R");

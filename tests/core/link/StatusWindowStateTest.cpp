@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/link/StatusWindowState.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/render/TextCharacters.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {

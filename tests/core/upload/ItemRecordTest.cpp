@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "core/upload/ItemRecord.h"
 
 #include "core/base/Bytes.h"
-#include "core/upload/ItemRecord.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -78,8 +79,8 @@ TEST(ItemRecord, SizeAndLengthByte)
         std::uint8_t fontcode;
         std::uint8_t expected;
     };
-    const Case cases[] = {{3, 0x30, 0x33}, {20, 0x30, 0xB4}, {15, 0x90, 0x1F}, {16, 0x90, 0x90},
-                          {23, 0x50, 0xD7}, {10, 0x00, 0x0A}};
+    const Case cases[] = {{3, 0x30, 0x33},  {20, 0x30, 0xB4}, {15, 0x90, 0x1F},
+                          {16, 0x90, 0x90}, {23, 0x50, 0xD7}, {10, 0x00, 0x0A}};
     for (const auto& c : cases)
         EXPECT_EQ(itemrecord::sizeAndLength(c.length, c.fontcode), c.expected)
             << c.length << " " << int(c.fontcode);
@@ -120,11 +121,11 @@ TEST(ItemRecord, PlainTextDropsLineBreaks)
 TEST(PictureData, RedThresholdBitOrderAndBands)
 {
     DotImage img(48, 32);
-    img.set(0, 0, {160, 0, 0});  // lit: leftmost dot of the first group -> bit 7
+    img.set(0, 0, {160, 0, 0});     // lit: leftmost dot of the first group -> bit 7
     img.set(1, 0, {159, 255, 255}); // dark whatever green and blue say
-    img.set(7, 1, {255, 0, 0});  // row 1, bit 0
-    img.set(8, 0, {255, 0, 0});  // second group, row 0
-    img.set(0, 16, {255, 0, 0}); // second band: not part of a 48-wide picture's one part
+    img.set(7, 1, {255, 0, 0});     // row 1, bit 0
+    img.set(8, 0, {255, 0, 0});     // second group, row 0
+    img.set(0, 16, {255, 0, 0});    // second band: not part of a 48-wide picture's one part
     const ByteString bytes = pictureBytes(img);
     ASSERT_EQ(bytes.size(), 2u * 6u * 16u);
     EXPECT_EQ(byteAt(bytes, 0), 0x80);

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "core/upload/SendSequence.h"
 
 #include "core/base/Bytes.h"
 #include "core/link/WireConstants.h"
-#include "core/upload/SendSequence.h"
 #include "support/RecordingObserver.h"
 #include "support/ScriptedSign.h"
+
+#include <gtest/gtest.h>
 
 namespace riveruz {
 namespace {
@@ -61,9 +62,12 @@ TEST_F(SequenceFixture, FullUploadWireOrderForTwoTargets)
 TEST_F(SequenceFixture, ScheduleTransferFramingAndChecksum)
 {
     EXPECT_EQ(checksum(kSchedule), 0xEE);
-    sign.answers = [](const test::SeenRecord& r) { return r.kind != RecordKind::Schedule || r.attempt == 3; };
+    sign.answers = [](const test::SeenRecord& r) {
+        return r.kind != RecordKind::Schedule || r.attempt == 3;
+    };
     ASSERT_TRUE(sequence.sendWorkingHours(snapshot.targets[0], kSchedule));
-    const std::string record = std::string("\xFF\x00", 2) + "SIGNAAAAAA" + "\xDB" + kSchedule + "\xEE";
+    const std::string record =
+        std::string("\xFF\x00", 2) + "SIGNAAAAAA" + "\xDB" + kSchedule + "\xEE";
     const std::string end = "\xFF\x28";
     EXPECT_EQ(port.connections.back(),
               std::string(wire::kPreamble) + record + end + record + end + record + end + end);
@@ -72,7 +76,9 @@ TEST_F(SequenceFixture, ScheduleTransferFramingAndChecksum)
 
 TEST_F(SequenceFixture, RecordAnsweredOnThirdAttemptAndProgressArithmetic)
 {
-    sign.answers = [](const test::SeenRecord& r) { return r.kind != RecordKind::Item || r.attempt >= 3 || r.bytes[12] != 2; };
+    sign.answers = [](const test::SeenRecord& r) {
+        return r.kind != RecordKind::Item || r.attempt >= 3 || r.bytes[12] != 2;
+    };
     TargetOutcome outcome;
     ASSERT_TRUE(sequence.sendItems(snapshot.targets[0], snapshot, outcome));
     // Q = 100 div 3 = 33; item 2 fails twice: 33 + 6*1, 33 + 6*2, then 66.
@@ -107,8 +113,9 @@ TEST_F(SequenceFixture, SilentSignOnItemsStillServesNextTargetAndStartdisplay)
 TEST_F(SequenceFixture, EachSingleKindSendsOnlyItsRecord)
 {
     using enum RecordKind;
-    const std::pair<SendKind, RecordKind> cases[] = {
-        {SendKind::Clock, Clock}, {SendKind::Brightness, Brightness}, {SendKind::WorkingHours, Schedule}};
+    const std::pair<SendKind, RecordKind> cases[] = {{SendKind::Clock, Clock},
+                                                     {SendKind::Brightness, Brightness},
+                                                     {SendKind::WorkingHours, Schedule}};
     for (const auto& [kind, record] : cases) {
         sign.seen.clear();
         snapshot.kind = kind;
@@ -129,9 +136,8 @@ TEST_F(SequenceFixture, BrightnessBytesPerLevel)
     for (int level = 0; level <= 3; ++level) {
         port.written.clear();
         ASSERT_TRUE(sequence.sendBrightness(snapshot.targets[0], level));
-        EXPECT_EQ(toSpacedHex(port.written),
-                  "55 FF 55 FF 00 53 49 47 4E 41 41 41 41 41 41 DC 3" + std::to_string(level) +
-                      " FF 27 FF 28");
+        EXPECT_EQ(toSpacedHex(port.written), "55 FF 55 FF 00 53 49 47 4E 41 41 41 41 41 41 DC 3" +
+                                                 std::to_string(level) + " FF 27 FF 28");
     }
 }
 
@@ -173,10 +179,11 @@ TEST_F(SequenceFixture, UnreadablePictureSkipsTheItemWithAMessage)
     ProgramItem& pic = snapshot.program.item(1);
     pic.itemtype = itemtype::kPicture;
     pic.dirtext = "/nowhere/pic.bmp";
-    SendSequence withLoader(link, [](const std::string& path, std::string* err) -> std::optional<DotImage> {
-        *err = "cannot read " + path;
-        return std::nullopt;
-    });
+    SendSequence withLoader(
+        link, [](const std::string& path, std::string* err) -> std::optional<DotImage> {
+            *err = "cannot read " + path;
+            return std::nullopt;
+        });
     TargetOutcome outcome;
     EXPECT_TRUE(withLoader.sendItems(snapshot.targets[0], snapshot, outcome));
     ASSERT_EQ(outcome.problems.size(), 1u);
