@@ -1,5 +1,6 @@
 #include "gui/Ttpform.h"
 
+#include "core/editor/SendCommand.h"
 #include "gui/link/Tformerror.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/TransferRunner.h"
@@ -79,21 +80,16 @@ void Ttpform::TimeMenuClick()
 
 void Ttpform::Button6Click()
 {
-    const SendKind kind = m_session.pendingSendKind;
-    m_session.pendingSendKind = SendKind::Full;
     if (m_runner->isRunning())
         return; // the commands that reach the sign are disabled while a transfer runs
-    std::string error;
-    SendSnapshot snapshot;
-    snapshot.kind = kind;
-    snapshot.targets = m_services.knownTargets ? m_services.knownTargets(&error) : TargetList{};
-    if (snapshot.targets.empty()) {
-        auto* box = new QMessageBox(
-            QMessageBox::Information, QString::fromStdString(m_session.messages.text("SystemMSG")),
-            QString::fromStdString(
-                error.empty() ? "No sign is known yet: add a sign (its 10-character address) first."
-                              : error),
-            QMessageBox::Ok, this);
+    std::string targetsError;
+    TargetList targets =
+        m_services.knownTargets ? m_services.knownTargets(&targetsError) : TargetList{};
+    const SendStart start = prepareSend(m_session, std::move(targets), targetsError);
+    if (!start.snapshot) {
+        auto* box = new QMessageBox(QMessageBox::Information,
+                                    QString::fromStdString(m_session.messages.text("SystemMSG")),
+                                    QString::fromStdString(start.message), QMessageBox::Ok, this);
         box->setObjectName("noSignBox");
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
@@ -101,21 +97,16 @@ void Ttpform::Button6Click()
     }
     if (m_services.discoverPort && !m_session.port.ManualPort)
         m_services.discoverPort();
-    snapshot.program = m_session.program;
-    snapshot.geometry = m_session.hardware.geometry();
-    snapshot.brightnessLevel = m_session.brightnessLevel.value_or(0);
-    snapshot.scheduleText = m_session.pendingScheduleText;
 
     m_status->showStarting(UserText::fromLiteral(kPleaseWait));
-    const std::string device = portDeviceName(m_session.port);
     connect(m_runner, &TransferRunner::finished, m_status, &Tformerror::allowClosing,
             Qt::SingleShotConnection);
     m_runner->start(
-        [snapshot](SignLink& link, const std::atomic<bool>& cancel) {
+        [snapshot = *start.snapshot](SignLink& link, const std::atomic<bool>& cancel) {
             SendSequence sequence(link, loadPictureWithQt, {}, &cancel);
             sequence.run(snapshot);
         },
-        device);
+        portDeviceName(m_session.port));
 }
 
 } // namespace riveruz

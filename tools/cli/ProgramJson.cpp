@@ -8,37 +8,12 @@
 #include "core/programfile/ProgramFileTable.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
 namespace riveruz::cli {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-std::optional<DateTimeBytes> dateTimeFromHex(const std::string& hex)
-{
-    if (hex.size() != 2 * kDateTimeBytes)
-        return std::nullopt;
-    DateTimeBytes out{};
-    for (std::size_t i = 0; i < kDateTimeBytes; ++i) {
-        unsigned v = 0;
-        for (std::size_t k = 0; k < 2; ++k) {
-            const char c = hex[2 * i + k];
-            unsigned d;
-            if (c >= '0' && c <= '9')
-                d = static_cast<unsigned>(c - '0');
-            else if (c >= 'A' && c <= 'F')
-                d = static_cast<unsigned>(c - 'A' + 10);
-            else if (c >= 'a' && c <= 'f')
-                d = static_cast<unsigned>(c - 'a' + 10);
-            else
-                return std::nullopt;
-            v = v * 16 + d;
-        }
-        out[i] = static_cast<std::uint8_t>(v);
-    }
-    return out;
-}
 
 ordered_json programToJson(const SignProgram& p)
 {
@@ -90,8 +65,9 @@ public:
     bool has(const char* name) const { return m_obj.contains(name); }
 
     // An integer field within [lo, hi], or one of `allowed` when that is not empty.
-    template <typename T>
-    void integer(const char* name, T& out, long lo, long hi, std::set<long> allowed = {})
+    template <typename T, std::size_t N = 0>
+    void integer(const char* name, T& out, long lo, long hi,
+                 const std::array<int, N>& allowed = std::array<int, 0>{})
     {
         if (!m_error.empty() || !m_obj.contains(name))
             return;
@@ -101,11 +77,12 @@ public:
             return;
         }
         const long n = v.get<long>();
-        if (!allowed.empty() ? allowed.count(n) == 0 : (n < lo || n > hi)) {
+        const bool listed = std::find(allowed.begin(), allowed.end(), n) != allowed.end();
+        if (!allowed.empty() ? !listed : (n < lo || n > hi)) {
             std::string want;
             if (!allowed.empty()) {
                 want = "one of";
-                for (long a : allowed)
+                for (const int a : allowed)
                     want += (want == "one of" ? " " : ", ") + std::to_string(a);
             } else {
                 want = "between " + std::to_string(lo) + " and " + std::to_string(hi);
@@ -157,50 +134,6 @@ private:
     std::string m_error;
 };
 
-bool validItemType(long t)
-{
-    return (t >= itemtype::kAnimationFirst && t <= itemtype::kPicture) || t == itemtype::kText2;
-}
-
-std::string defaultLabel(const ProgramItem& item, int index)
-{
-    switch (item.itemtype) {
-    case itemtype::kTexte:
-        return "Texte." + std::to_string(index);
-    case itemtype::kText2:
-        return "Text2." + std::to_string(index);
-    case itemtype::kDate:
-        return ItemTypeChooser::builtInTypeEntries()[chooser::kDate];
-    case itemtype::kHeure:
-        return ItemTypeChooser::builtInTypeEntries()[chooser::kHeure];
-    case itemtype::kTemperature:
-        return ItemTypeChooser::builtInTypeEntries()[chooser::kTemperature];
-    case itemtype::kPicture:
-        return ItemTypeChooser::builtInTypeEntries()[chooser::kPicture];
-    case itemtype::kPlainText:
-        return "Text";
-    default:
-        return item.text.empty() ? "Animination " + std::to_string(item.itemtype) : item.text;
-    }
-}
-
-std::string defaultText(const ProgramItem& item)
-{
-    switch (item.itemtype) {
-    case itemtype::kDate:
-        return kDateSample;
-    case itemtype::kHeure:
-        return kHeureSample;
-    case itemtype::kTemperature:
-        return kTemperatureSample;
-    case itemtype::kPicture:
-        return item.dirtext;
-    default:
-        return itemtype::isAnimation(item.itemtype) ? "Animination " + std::to_string(item.itemtype)
-                                                    : std::string();
-    }
-}
-
 } // namespace
 
 ProgramFromJson programFromJson(const json& doc)
@@ -243,7 +176,7 @@ ProgramFromJson programFromJson(const json& doc)
             return result;
         }
         r.integer("itemtype", type, 0, 255);
-        if (r.error().empty() && !validItemType(type)) {
+        if (r.error().empty() && !itemtype::isKnown(type)) {
             r.fail("itemtype",
                    "must be 1..36 (animation), 37..42 or 46 (got " + std::to_string(type) + ")");
         }
@@ -253,12 +186,12 @@ ProgramFromJson programFromJson(const json& doc)
         r.text("dirtext", it.dirtext, kDirtextWidth);
         r.integer("inmode", it.inmode, 0, 255);
         r.integer("outmode", it.outmode, 0, 255);
-        r.integer("inspeed", it.inspeed, 0, 0, {1, 2, 3, 5, 7});
-        r.integer("stoptime", it.stoptime, 0, 0, {1, 3, 5, 7, 9});
-        r.integer("outspeed", it.outspeed, 0, 0, {1, 5});
+        r.integer("inspeed", it.inspeed, 0, 0, itemvalues::kInspeed);
+        r.integer("stoptime", it.stoptime, 0, 0, itemvalues::kStoptime);
+        r.integer("outspeed", it.outspeed, 0, 0, itemvalues::kOutspeed);
         r.boolean("active", it.active);
         r.integer("showlab", it.showlab, 0, 255);
-        r.integer("fontsize", it.fontsize, 0, 0, {0, 8, 9, 10, 12, 16});
+        r.integer("fontsize", it.fontsize, 0, 0, itemvalues::kFontsize);
         r.integer("fontbold", it.fontbold, 0, 1);
         r.integer("fontitalic", it.fontitalic, 0, 1);
         r.integer("fontunderline", it.fontunderline, 0, 1);
@@ -268,7 +201,10 @@ ProgramFromJson programFromJson(const json& doc)
         r.integer("flag", it.flag, 0, 1);
         if (r.error().empty() && obj.contains("date_time")) {
             const json& v = obj["date_time"];
-            auto bytes = v.is_string() ? dateTimeFromHex(v.get<std::string>()) : std::nullopt;
+            // Exactly the 28 digits that export writes; the core's decoder reads a file's
+            // wider field and ignores what follows them.
+            const bool digits = v.is_string() && v.get<std::string>().size() == 2 * kDateTimeBytes;
+            auto bytes = digits ? dateTimeFromHex(v.get<std::string>()) : std::nullopt;
             if (!bytes)
                 r.fail("date_time", "must be 28 hexadecimal digits");
             else
@@ -281,12 +217,12 @@ ProgramFromJson programFromJson(const json& doc)
             return result;
         }
         if (!obj.contains("text"))
-            it.text = defaultText(it);
+            it.text = ItemTypeChooser::builtInText(it);
         if (!obj.contains("fontcode"))
             it.fontcode = fontcodeFromFontsize(it.itemtype, it.fontsize, it.fontcode);
         if (!obj.contains("caption"))
-            it.caption =
-                buildCaption("", static_cast<int>(i) + 1, defaultLabel(it, static_cast<int>(i)));
+            it.caption = buildCaption("", static_cast<int>(i) + 1,
+                                      ItemTypeChooser::builtInLabel(it, static_cast<int>(i)));
         rebuildTanswer(it);
         program.slots[i] = std::move(it);
         program.count = static_cast<int>(i) + 1;

@@ -25,7 +25,4 @@ struct ProgramFromJson
 
 ProgramFromJson programFromJson(const nlohmann::json& doc);
 
-// date_time from exactly 28 hex digits (as program files write them); nullopt otherwise.
-std::optional<DateTimeBytes> dateTimeFromHex(const std::string& hex);
-
 } // namespace riveruz::cli

@@ -65,11 +65,8 @@ void addSignCommands(CLI::App& app, std::function<CliContext&()> context,
                 {"auto", 0}, {"low", 1}, {"normal", 2}, {"high", 3}};
             const int index = kLevels.at(*level);
             CliContext& ctx = context();
-            BrightnessSetting setting = storedBrightness(ctx.settings());
-            setting.brightauto = index == 0 ? 1 : 2;
-            if (index > 0)
-                setting.bright = index;
-            storeBrightness(ctx.settings(), setting);
+            storeBrightness(ctx.settings(),
+                            settingAfterLevel(storedBrightness(ctx.settings()), index));
             SendSnapshot s;
             s.kind = SendKind::Brightness;
             s.brightnessLevel = index;

@@ -79,6 +79,20 @@ void pressLevelButton(BrightnessModeState& state, int index)
     state.level[static_cast<std::size_t>(index - 1)] = true;
 }
 
+BrightnessSetting settingAfterLevel(const BrightnessSetting& stored, int index)
+{
+    BrightnessModeState state;
+    state.load(stored);
+    pressLevelButton(state, index);
+    const BrightnessModeState::StoreResult written = state.store();
+    BrightnessSetting after = stored;
+    if (written.writeBrightauto)
+        after.brightauto = written.brightauto;
+    if (written.writeBright)
+        after.bright = written.bright;
+    return after;
+}
+
 std::array<bool, 4> selectedLevelButtons(int index)
 {
     std::array<bool, 4> on{};

@@ -53,6 +53,10 @@ struct BrightnessModeState
 // text and brings the mode state in line.
 void pressLevelButton(BrightnessModeState& state, int index);
 
+// The stored setting after level button `index` was pressed and the dialog confirmed with
+// "OK", as the level dialog writes it: automatic keeps the last manual level in `bright`.
+BrightnessSetting settingAfterLevel(const BrightnessSetting& stored, int index);
+
 // Which of the four level buttons shows the selected picture; none for an index outside 0..3.
 std::array<bool, 4> selectedLevelButtons(int index);
 

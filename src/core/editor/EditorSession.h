@@ -6,6 +6,7 @@
 #include "core/i18n/MessageTexts.h"
 #include "core/link/PortSettings.h"
 #include "core/model/SignProgram.h"
+#include "core/settings/HardwareSettings.h"
 #include "core/upload/ItemRecord.h"
 #include "core/upload/SendSequence.h"
 
@@ -14,16 +15,6 @@
 #include <string>
 
 namespace riveruz {
-
-struct HardwareValues
-{
-    int SignLength = 3;   // key "length"
-    int StyleHeight = 12; // key "height"
-    int StyleIndex = 0;   // key "height2"
-    int Outline = 0;      // key "Outline", written back unchanged
-
-    SignGeometry geometry() const { return {SignLength, StyleHeight}; }
-};
 
 struct EditorSession
 {

@@ -52,6 +52,44 @@ std::vector<std::string> ItemTypeChooser::numberedAnimationNames(int aniTotal)
     return names;
 }
 
+std::string ItemTypeChooser::builtInLabel(const ProgramItem& item, int bitmapNumber)
+{
+    const std::vector<std::string> entries = builtInTypeEntries();
+    switch (item.itemtype) {
+    case itemtype::kTexte:
+        return bitmapStem(chooser::kTexte) + std::to_string(bitmapNumber);
+    case itemtype::kText2:
+        return bitmapStem(chooser::kText2) + std::to_string(bitmapNumber);
+    case itemtype::kDate:
+        return entries[chooser::kDate];
+    case itemtype::kHeure:
+        return entries[chooser::kHeure];
+    case itemtype::kTemperature:
+        return entries[chooser::kTemperature];
+    case itemtype::kPicture:
+        return entries[chooser::kPicture];
+    case itemtype::kPlainText:
+        return "Text";
+    default:
+        return item.text.empty() ? "Animination " + std::to_string(item.itemtype) : item.text;
+    }
+}
+
+std::string ItemTypeChooser::builtInText(const ProgramItem& item)
+{
+    switch (item.itemtype) {
+    case itemtype::kDate:
+    case itemtype::kHeure:
+    case itemtype::kTemperature:
+        return sampleText(item.itemtype);
+    case itemtype::kPicture:
+        return item.dirtext;
+    default:
+        return itemtype::isAnimation(item.itemtype) ? "Animination " + std::to_string(item.itemtype)
+                                                    : std::string();
+    }
+}
+
 void ItemTypeChooser::setTypeEntries(std::vector<std::string> entries)
 {
     std::vector<std::string> all = builtInTypeEntries();

@@ -78,6 +78,14 @@ public:
     void setAnimationNames(std::vector<std::string> names) { m_animations = std::move(names); }
     const std::vector<std::string>& animationNames() const { return m_animations; }
 
+    // The label and the text an item of any type starts with when it is made outside the
+    // chooser (a program written by a script), with the built-in entries: "Texte.k" and
+    // "Text2.k" for the bitmap number k, the entry of its type, "Text" for a plain-text item,
+    // and an animation's own text or "Animination n"; the sample texts of the items the sign
+    // fills in, the path of a picture, the numbered name of an animation.
+    static std::string builtInLabel(const ProgramItem& item, int bitmapNumber);
+    static std::string builtInText(const ProgramItem& item);
+
     // The item type code a type index creates; nullopt for an unknown index or animation.
     std::optional<std::uint8_t> itemtypeFor(int typeIndex, int animationIndex) const;
 

@@ -8,11 +8,7 @@ void loadSessionSettings(EditorSession& session, const Settings& settings)
 {
     const StartupSettings startup = runStartupSettings(settings);
     session.port.PortNumber = startup.commport;
-    session.hardware.StyleHeight = startup.height;
-    session.hardware.StyleIndex = startup.height2;
-    const ProfileDocument doc = settings.load();
-    session.hardware.SignLength = settingInt(doc, settingkeys::length);
-    session.hardware.Outline = settingInt(doc, settingkeys::outline);
+    session.hardware = readHardwareValues(settings.load());
 }
 
 TargetList knownTargets(const Settings& settings, std::string* error)

@@ -31,6 +31,48 @@ void setDateTime(ProgramItem& item, const DateTimeBytes& dateTime)
     rebuildTanswer(item);
 }
 
+std::string dateTimeHex(const DateTimeBytes& dateTime)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(2 * dateTime.size());
+    for (const std::uint8_t b : dateTime) {
+        hex.push_back(kDigits[b >> 4]);
+        hex.push_back(kDigits[b & 0x0F]);
+    }
+    return hex;
+}
+
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<DateTimeBytes> dateTimeFromHex(std::string_view hex)
+{
+    DateTimeBytes bytes{};
+    if (hex.size() < 2 * bytes.size())
+        return std::nullopt;
+    for (std::size_t b = 0; b < bytes.size(); ++b) {
+        const int hi = hexDigit(hex[2 * b]);
+        const int lo = hexDigit(hex[2 * b + 1]);
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
+        bytes[b] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    return bytes;
+}
+
 std::optional<TextSize> textSizeAtListPosition(int position)
 {
     switch (position) {

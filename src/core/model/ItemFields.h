@@ -36,6 +36,13 @@ void rebuildTanswer(ProgramItem& item);
 void setValidityFlag(ProgramItem& item, bool hasPeriod);
 void setDateTime(ProgramItem& item, const DateTimeBytes& dateTime);
 
+// date_time as program files and the command line write it: 28 upper-case hexadecimal
+// digits, byte 0 first.
+std::string dateTimeHex(const DateTimeBytes& dateTime);
+// Back from hexadecimal digits (either case); the first 28 must all be digits, anything after
+// them is ignored. nullopt when there are fewer than 28 or one is not a digit.
+std::optional<DateTimeBytes> dateTimeFromHex(std::string_view hex);
+
 // --- Font sizes and font codes ---------------------------------------------------------
 
 // The three size classes of Date, Heure and Temperature (the small, medium and large "A"

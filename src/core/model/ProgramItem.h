@@ -24,7 +24,20 @@ constexpr bool isAnimation(std::uint8_t t)
 {
     return t >= kAnimationFirst && t <= kAnimationLast;
 }
+// Every code a program may hold: the animations, 37 to 42, and 46.
+constexpr bool isKnown(long t)
+{
+    return (t >= kAnimationFirst && t <= kPicture) || t == kText2;
+}
 } // namespace itemtype
+
+// The values the speed, pause, exit speed and size fields take.
+namespace itemvalues {
+inline constexpr std::array<int, 5> kInspeed{1, 2, 3, 5, 7};
+inline constexpr std::array<int, 5> kStoptime{1, 3, 5, 7, 9};
+inline constexpr std::array<int, 2> kOutspeed{1, 5};
+inline constexpr std::array<int, 6> kFontsize{0, 8, 9, 10, 12, 16};
+} // namespace itemvalues
 
 // Field widths, in characters.
 inline constexpr std::size_t kCaptionWidth = 50;

@@ -1,6 +1,7 @@
 #include "core/programfile/ProgramFile.h"
 
 #include "core/base/FileStore.h"
+#include "core/model/ItemFields.h"
 #include "core/programfile/paradox/ParadoxReader.h"
 #include "core/programfile/paradox/ParadoxWriter.h"
 
@@ -59,11 +60,6 @@ std::string lower(std::string s)
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-bool isTextBitmapType(std::uint8_t t)
-{
-    return t == itemtype::kTexte || t == itemtype::kText2;
 }
 
 // A 1 x 1 black 24-bit BMP, for when the program folder lacks its placeholder "1.bmp".
@@ -191,7 +187,7 @@ ProgramFileResult saveProgramFile(const fs::path& dbPath, const SignProgram& pro
     std::optional<std::string> placeholder;
     for (int i = 0; i < std::clamp(program.count, 0, kMaxItems); ++i) {
         const ProgramItem& item = program.item(i);
-        if (!isTextBitmapType(item.itemtype)) {
+        if (!itemtype::isTextBitmap(item.itemtype)) {
             if (!placeholder) {
                 std::string ignored;
                 placeholder = readWholeFile(programFolder / "1.bmp", kMaxBitmapFile, &ignored);
@@ -287,7 +283,7 @@ ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path
     std::set<std::string> usedNames;
     for (std::size_t i = 0; i < items.size(); ++i) {
         ProgramItem& item = items[i];
-        if (!isTextBitmapType(item.itemtype))
+        if (!itemtype::isTextBitmap(item.itemtype))
             continue;
         // Two items naming the same file (from different folders) get a file each.
         const std::string base = restoredBitmapName(item.dirtext, item.itemtype, i);

@@ -2,6 +2,7 @@
 // rules both need. Internal to ProgramFileTable*.cpp.
 #pragma once
 
+#include "core/model/ItemFields.h"
 #include "core/model/ProgramItem.h"
 #include "core/model/SignProgram.h"
 
@@ -46,11 +47,6 @@ inline constexpr int kMaxItemsInFile = kMaxItems;
 inline std::string itemLabel(std::size_t index)
 {
     return "Item " + std::to_string(index + 1);
-}
-
-inline bool isTextBitmapType(std::uint8_t itemtype)
-{
-    return itemtype == itemtype::kTexte || itemtype == itemtype::kText2;
 }
 
 // Checks that an alpha value fits its column in cp1252; notes characters that cp1252 lacks.

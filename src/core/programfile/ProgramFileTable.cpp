@@ -67,49 +67,6 @@ const std::array<Field, kProgramColumnCount>& programColumns()
     return columns;
 }
 
-std::uint8_t fontcodeFor(std::uint8_t itemtype, int fontsize, std::uint8_t previous)
-{
-    if (isTextBitmapType(itemtype)) {
-        switch (fontsize) {
-        case 8:
-            return 0x50;
-        case 9:
-            return 0x60;
-        case 10:
-            return 0x70;
-        case 12:
-            return 0x80;
-        case 16:
-            return 0x90;
-        default:
-            break;
-        }
-    }
-    switch (fontsize) {
-    case 0:
-        return 0;
-    case 9:
-        return 0x20;
-    case 12:
-        return 0x30;
-    case 16:
-        return 0x40;
-    default:
-        return previous;
-    }
-}
-
-std::string dateTimeHex(const DateTimeBytes& dateTime)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (std::uint8_t b : dateTime) {
-        hex.push_back(kDigits[b >> 4]);
-        hex.push_back(kDigits[b & 0x0F]);
-    }
-    return hex;
-}
-
 ProgramTableContentResult programTableContent(const SignProgram& program,
                                               const ProgramTableInput& input,
                                               const std::string& tableName)

@@ -62,10 +62,4 @@ struct LoadedProgramResult
 
 LoadedProgramResult programFromTable(const paradox::Table& table);
 
-// fontcode as the encoder and the preview need it, from fontsize and the item type.
-std::uint8_t fontcodeFor(std::uint8_t itemtype, int fontsize, std::uint8_t previous);
-
-// date_time as 28 upper-case hexadecimal digits, byte 0 first.
-std::string dateTimeHex(const DateTimeBytes& dateTime);
-
 } // namespace riveruz

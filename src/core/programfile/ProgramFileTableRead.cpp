@@ -34,17 +34,6 @@ std::optional<long> decimal(const std::string& text)
     return value;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Every program-file column present with a type that can hold its values.
 std::string checkColumns(const paradox::Table& table, std::array<int, kProgramColumnCount>& at)
 {
@@ -117,27 +106,20 @@ std::string readItem(const RowReader& row, std::size_t index, ProgramItem& item,
     item.fontitalic = row.number(cFontitalic);
     item.fontunderline = row.number(cFontunderline);
     item.Font5x7 = row.number(cFont5x7);
-    item.fontcode = fontcodeFor(item.itemtype, item.fontsize, 0);
+    item.fontcode = fontcodeFromFontsize(item.itemtype, item.fontsize, 0);
     item.flag = row.lowByte(cFlag);
     item.dates = row.text(cDates);
     item.datee = row.text(cDatee);
 
     const std::string hex = row.text(cDateTime);
-    if (hex.size() < 2 * kDateTimeBytes)
+    const std::optional<DateTimeBytes> dateTime = dateTimeFromHex(hex);
+    if (!dateTime)
         return itemLabel(index) + ": its validity record \"" + hex +
                "\" is not 28 hexadecimal digits.";
-    for (std::size_t b = 0; b < kDateTimeBytes; ++b) {
-        const int hi = hexDigit(hex[2 * b]), lo = hexDigit(hex[2 * b + 1]);
-        if (hi < 0 || lo < 0)
-            return itemLabel(index) + ": its validity record \"" + hex +
-                   "\" is not 28 hexadecimal digits.";
-        item.date_time[b] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    item.Tanswer.assign(1, static_cast<char>(item.flag));
-    for (std::uint8_t b : item.date_time)
-        item.Tanswer.push_back(static_cast<char>(b));
+    item.date_time = *dateTime;
+    rebuildTanswer(item);
 
-    if (isTextBitmapType(item.itemtype)) {
+    if (itemtype::isTextBitmap(item.itemtype)) {
         const auto* blob = std::get_if<Blob>(&row.value(cPicture));
         if (!blob || !blob->error.empty())
             return itemLabel(index) + ": its picture cannot be read (" +

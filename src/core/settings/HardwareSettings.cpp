@@ -1,26 +1,33 @@
 #include "core/settings/HardwareSettings.h"
 
+#include <string>
+#include <utility>
+
 namespace riveruz {
 
 using namespace settingkeys;
 
-HardwareSettings readHardwareSettings(const ProfileDocument& settings)
+HardwareValues readHardwareValues(const ProfileDocument& settings)
 {
-    return {settingInt(settings, commport), settingInt(settings, length),
-            settingInt(settings, outline), settingInt(settings, height),
-            settingInt(settings, height2)};
+    HardwareValues values;
+    values.SignLength = settingInt(settings, length);
+    values.StyleHeight = settingInt(settings, height);
+    values.StyleIndex = settingInt(settings, height2);
+    values.Outline = settingInt(settings, outline);
+    return values;
 }
 
-bool writeHardwareSettings(const Settings& settings, const HardwareSettings& values)
+bool writeHardwareSettings(const Settings& settings, int port, const HardwareValues& values)
 {
     return settings.update(
         [&](ProfileDocument& doc) {
             bool changed = false;
             // In the order the setup dialog has always written them.
             for (const auto& [key, value] :
-                 {std::pair{commport.key, values.commport}, std::pair{outline.key, values.outline},
-                  std::pair{length.key, values.length}, std::pair{height.key, values.height},
-                  std::pair{height2.key, values.height2}}) {
+                 {std::pair{commport.key, port}, std::pair{outline.key, values.Outline},
+                  std::pair{length.key, values.SignLength},
+                  std::pair{height.key, values.StyleHeight},
+                  std::pair{height2.key, values.StyleIndex}}) {
                 changed = doc.set(kSystem, key, std::to_string(value)) || changed;
             }
             return changed;

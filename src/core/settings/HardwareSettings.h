@@ -1,25 +1,30 @@
-// The hardware setup values of section `system`: port, sign length, display model and the
-// `Outline` value that is only carried along.
+// The hardware setup values of section `system`: the sign length, the display model's
+// character height and style, and the `Outline` value that is only carried along. The port
+// number stored beside them (`commport`) belongs to the port settings.
 #pragma once
 
+#include "core/model/SignGeometry.h"
 #include "core/settings/Settings.h"
 
 namespace riveruz {
 
-struct HardwareSettings
+struct HardwareValues
 {
-    int commport = settingkeys::commport.defaultValue;
-    int length = settingkeys::length.defaultValue;
-    int outline = settingkeys::outline.defaultValue;
-    int height = settingkeys::height.defaultValue;   // StyleHeight, 12 or 16
-    int height2 = settingkeys::height2.defaultValue; // StyleIndex, 0..6
+    int SignLength = settingkeys::length.defaultValue;  // key "length", 3..23
+    int StyleHeight = settingkeys::height.defaultValue; // key "height", 12 or 16
+    int StyleIndex = settingkeys::height2.defaultValue; // key "height2", 0..6 (Style A..G)
+    int Outline = settingkeys::outline.defaultValue;    // key "Outline", written back unchanged
+
+    SignGeometry geometry() const { return {SignLength, StyleHeight}; }
+    bool operator==(const HardwareValues&) const = default;
 };
 
-HardwareSettings readHardwareSettings(const ProfileDocument& settings);
+HardwareValues readHardwareValues(const ProfileDocument& settings);
 
-// The write of the setup dialog's OK: all five keys in one rewrite, after clearing the
-// read-only attribute; nothing is written when that fails (the values still hold in memory
-// for this run). A missing file is created, so a first setup is not lost.
-bool writeHardwareSettings(const Settings& settings, const HardwareSettings& values);
+// The write of the setup dialog's OK: the port number and the four values in one rewrite,
+// after clearing the read-only attribute; nothing is written when that fails (the values
+// still hold in memory for this run). A missing file is created, so a first setup is not
+// lost.
+bool writeHardwareSettings(const Settings& settings, int commport, const HardwareValues& values);
 
 } // namespace riveruz

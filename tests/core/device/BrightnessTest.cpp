@@ -70,3 +70,25 @@ TEST(DisplayStyle, PayloadAndHeights)
 
 } // namespace
 } // namespace riveruz
+
+namespace riveruz {
+namespace {
+
+TEST(Brightness, SettingAfterEachLevelButton)
+{
+    struct Case
+    {
+        BrightnessSetting stored;
+        int level;
+        BrightnessSetting after;
+    };
+    // Automatic keeps the last manual level in `bright`; a manual level sets both keys.
+    for (const Case& c : {Case{{2, 3}, 0, {1, 3}}, Case{{1, 3}, 1, {2, 1}}, Case{{1, 1}, 3, {2, 3}},
+                          Case{{2, 2}, 2, {2, 2}}, Case{{2, 2}, 7, {2, 2}}}) {
+        EXPECT_EQ(settingAfterLevel(c.stored, c.level), c.after)
+            << c.stored.brightauto << "/" << c.stored.bright << " level " << c.level;
+    }
+}
+
+} // namespace
+} // namespace riveruz

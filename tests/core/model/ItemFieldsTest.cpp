@@ -163,3 +163,22 @@ TEST(FieldWidth, CountsCharactersNotBytes)
 
 } // namespace
 } // namespace riveruz
+
+namespace riveruz {
+namespace {
+
+TEST(DateTimeHex, BothWays)
+{
+    const DateTimeBytes bytes{0x24, 0x12, 0x01, 0x25, 0x01, 0x31, 0x08,
+                              0x30, 0x18, 0x45, 0,    0,    0,    0xAB};
+    EXPECT_EQ(dateTimeHex(bytes), "24120125013108301845000000AB");
+    EXPECT_EQ(dateTimeFromHex(dateTimeHex(bytes)), bytes);
+    EXPECT_EQ(dateTimeFromHex("24120125013108301845000000ab"), bytes) << "lower case";
+    EXPECT_EQ(dateTimeFromHex("24120125013108301845000000AB  "), bytes) << "a file's wider field";
+    for (const char* bad :
+         {"", "2412", "2412012501310830184500000G", "-4120125013108301845000000A"})
+        EXPECT_FALSE(dateTimeFromHex(bad)) << bad;
+}
+
+} // namespace
+} // namespace riveruz

@@ -179,12 +179,10 @@ TEST_F(SettingsFixture, ReadOnlyFileIsClearedOnlyWhereTheWriterAsksForIt)
 TEST_F(SettingsFixture, HardwareSetupIsStoredEvenWithoutAFile)
 {
     // Style F, length 20, port 2.
-    EXPECT_TRUE(writeHardwareSettings(settings, {2, 20, 0, 16, 5}));
+    EXPECT_TRUE(writeHardwareSettings(settings, 2, {20, 16, 5, 0}));
     EXPECT_EQ(fileBytes(file),
               "[system]\r\ncommport=2\r\nOutline=0\r\nlength=20\r\nheight=16\r\nheight2=5\r\n");
-    const HardwareSettings back = readHardwareSettings(settings.load());
-    EXPECT_EQ(back.length, 20);
-    EXPECT_EQ(back.height2, 5);
+    EXPECT_EQ(readHardwareValues(settings.load()), (HardwareValues{20, 16, 5, 0}));
 }
 
 TEST_F(SettingsFixture, AnimationNamesAreWrittenTogether)

@@ -2,6 +2,7 @@
 // Picture column our bitmaps.
 #include "PxlibReader.h"
 #include "core/base/FileStore.h"
+#include "core/model/ItemFields.h"
 #include "core/programfile/ProgramFile.h"
 #include "core/programfile/paradox/GraphicBlob.h"
 #include "core/programfile/paradox/ParadoxCodePage.h"

@@ -1,0 +1,28 @@
+// The send button: what the window starts a transfer with.
+//
+// The pending send kind (set by the settings menu entries) is taken and returns to a full
+// upload, whatever happens next. With no known sign nothing is sent and the user is told how
+// to add one. Otherwise the transfer gets a snapshot of the program, the sign's geometry, the
+// level command and the schedule text as they are now, so edits made while it runs cannot
+// reach it.
+#pragma once
+
+#include "core/editor/EditorSession.h"
+#include "core/model/TargetSign.h"
+#include "core/upload/SendSequence.h"
+
+#include <optional>
+#include <string>
+
+namespace riveruz {
+
+struct SendStart
+{
+    std::optional<SendSnapshot> snapshot; // nullopt: nothing is sent
+    std::string message;                  // for the user when nothing is sent
+};
+
+// `targetsError` is what reading the known signs said when it found none usable.
+SendStart prepareSend(EditorSession& session, TargetList targets, const std::string& targetsError);
+
+} // namespace riveruz
