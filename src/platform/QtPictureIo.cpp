@@ -1,10 +1,10 @@
 #include "platform/QtPictureIo.h"
 
+#include "core/base/FileStore.h"
 #include "platform/QtPictureLoader.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <array>
 #include <limits>
 
@@ -133,24 +133,11 @@ bool QtPictureIo::save(const DotImage& image, const std::filesystem::path& path,
     const QByteArray bytes = encodeBmp(image, depth, error);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(qPath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    const FileWriteResult written = DiskFileStore().replace(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok) {
         setError(error, QStringLiteral("\"%1\" could not be written: %2.")
-                            .arg(qPath(path), file.errorString()));
-        return false;
-    }
-    // Flushed here: Qt 6.4's commit() ignores a flush that fails part-way (a full disk, a
-    // file-size limit) and would put a truncated file in place of the previous one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        setError(error,
-                 QStringLiteral("\"%1\" could not be written: %2.").arg(qPath(path), reason));
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, QStringLiteral("\"%1\" could not be written: %2.")
-                            .arg(qPath(path), file.errorString()));
+                            .arg(qPath(path), QString::fromStdString(written.error)));
         return false;
     }
     return true;

@@ -6,9 +6,9 @@
 // for the Texte bitmap, 24 bits per dot otherwise. Qt writes an Indexed8 image of at most 16
 // colours as a 4-bit BMP and a 32-bit image as a 24-bit BMP; the written header is checked,
 // so a Qt that wrote another depth reports an error instead of leaving a wrong file.
-// Files are written through QSaveFile: into a temporary file beside the target, renamed
-// over it only when every byte is written and flushed, so a full disk or a read-only folder
-// leaves the previous bitmap as it was.
+// Files are written through the core's file store: into a temporary file beside the target,
+// renamed over it only when every byte is written and flushed, so a full disk or a read-only
+// folder leaves the previous bitmap as it was.
 #pragma once
 
 #include "core/render/PictureIo.h"

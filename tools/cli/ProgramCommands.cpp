@@ -4,6 +4,7 @@
 #include "ProgramLoading.h"
 #include "SignTransfer.h"
 #include "core/base/Bytes.h"
+#include "core/base/FileStore.h"
 #include "core/device/Brightness.h"
 #include "core/editor/ProgramFileGlue.h"
 #include "core/editor/SessionSettings.h"
@@ -68,10 +69,9 @@ void writeOut(const std::string& path, const std::string& text)
         std::fwrite(text.data(), 1, text.size(), stdout);
         return;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush())
-        throw CliError{"Could not write " + path + ".", kExitBadInput};
+    const FileWriteResult written = DiskFileStore().replace(path, text);
+    if (!written.ok)
+        throw CliError{"Could not write " + path + ": " + written.error + ".", kExitBadInput};
 }
 
 int show(const std::string& path, bool asJson)

@@ -20,10 +20,7 @@ constexpr std::uintmax_t kMaxTableFile = 64u << 20; // far beyond any 40-item pr
 constexpr std::uintmax_t kMaxBitmapFile = 16u << 20;
 constexpr const char* kBrightSection = "bright";
 
-std::string quoted(const fs::path& p)
-{
-    return quotedPath(p);
-}
+constexpr auto quoted = quotedPath;
 
 // The file's bytes; nullopt with *why set to a sentence when it cannot be read or is larger
 // than maxBytes.
