@@ -8,7 +8,7 @@ void loadSessionSettings(EditorSession& session, const Settings& settings)
 {
     const StartupSettings startup = runStartupSettings(settings);
     session.port.PortNumber = startup.commport;
-    session.hardware = readHardwareValues(settings.load());
+    session.hardware = startup.hardware;
 }
 
 TargetList knownTargets(const Settings& settings, std::string* error)

@@ -13,8 +13,7 @@
 
 namespace riveruz {
 
-// Start-up: reads commport, height and height2 (and records font and Aministrator), then
-// the sign length and the Outline value.
+// Start-up: reads commport and the hardware values (and records font and Aministrator).
 void loadSessionSettings(EditorSession& session, const Settings& settings);
 
 // The known signs. With none usable, an empty list and *error says what to do.

@@ -17,6 +17,20 @@ HardwareValues readHardwareValues(const ProfileDocument& settings)
     return values;
 }
 
+StartupSettings runStartupSettings(const Settings& settings)
+{
+    const ProfileDocument doc = settings.load();
+    StartupSettings values;
+    values.commport = settingInt(doc, commport);
+    values.hardware = readHardwareValues(doc);
+    settings.update([](ProfileDocument& d) {
+        const bool fontMarker = d.set(font.section, font.key, "1");
+        const bool marker = d.set(aministrator.section, aministrator.key, "1");
+        return fontMarker || marker;
+    });
+    return values;
+}
+
 bool writeHardwareSettings(const Settings& settings, int port, const HardwareValues& values)
 {
     return settings.update(

@@ -21,6 +21,17 @@ struct HardwareValues
 
 HardwareValues readHardwareValues(const ProfileDocument& settings);
 
+// What the main window reads when it is created, kept in memory for the whole run.
+struct StartupSettings
+{
+    int commport = settingkeys::commport.defaultValue;
+    HardwareValues hardware;
+};
+
+// The start-up access: reads `commport` and the hardware values, then records `font` = 1 and
+// `Aministrator` = 1 (creating the file when it is missing).
+StartupSettings runStartupSettings(const Settings& settings);
+
 // The write of the setup dialog's OK: the port number and the four values in one rewrite,
 // after clearing the read-only attribute; nothing is written when that fails (the values
 // still hold in memory for this run). A missing file is created, so a first setup is not

@@ -119,20 +119,4 @@ bool Settings::update(const std::function<bool(ProfileDocument&)>& change,
     return written.ok;
 }
 
-StartupSettings runStartupSettings(const Settings& settings)
-{
-    const ProfileDocument doc = settings.load();
-    StartupSettings values;
-    values.commport = settingInt(doc, settingkeys::commport);
-    values.height = settingInt(doc, settingkeys::height);
-    values.height2 = settingInt(doc, settingkeys::height2);
-    settings.update([](ProfileDocument& d) {
-        const bool font = d.set(settingkeys::font.section, settingkeys::font.key, "1");
-        const bool marker =
-            d.set(settingkeys::aministrator.section, settingkeys::aministrator.key, "1");
-        return font || marker;
-    });
-    return values;
-}
-
 } // namespace riveruz

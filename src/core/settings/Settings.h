@@ -98,16 +98,4 @@ private:
     DeveloperLog m_log;
 };
 
-// What the main window reads when it is created, kept in memory for the whole run.
-struct StartupSettings
-{
-    int commport = settingkeys::commport.defaultValue;
-    int height = settingkeys::height.defaultValue;
-    int height2 = settingkeys::height2.defaultValue;
-};
-
-// The start-up access: reads `commport`, `height` and `height2`, then records `font` = 1 and
-// `Aministrator` = 1 (creating the file when it is missing).
-StartupSettings runStartupSettings(const Settings& settings);
-
 } // namespace riveruz

@@ -126,15 +126,15 @@ TEST_F(SettingsFixture, StartupReadsThePortAndModelAndCreatesTheFile)
 {
     StartupSettings values = runStartupSettings(settings);
     EXPECT_EQ(values.commport, 1);
-    EXPECT_EQ(values.height, 12);
-    EXPECT_EQ(values.height2, 0);
+    EXPECT_EQ(values.hardware.StyleHeight, 12);
+    EXPECT_EQ(values.hardware.StyleIndex, 0);
     EXPECT_EQ(fileBytes(file), "[system]\r\nfont=1\r\nAministrator=1\r\n");
 
     writeBytes(file, "[System]\r\nCommPort=4\r\nheight=16\r\nheight2=3\r\nfont=0\r\n");
     values = runStartupSettings(settings);
     EXPECT_EQ(values.commport, 4);
-    EXPECT_EQ(values.height, 16);
-    EXPECT_EQ(values.height2, 3);
+    EXPECT_EQ(values.hardware.StyleHeight, 16);
+    EXPECT_EQ(values.hardware.StyleIndex, 3);
     EXPECT_EQ(fileBytes(file),
               "[System]\r\nCommPort=4\r\nheight=16\r\nheight2=3\r\nfont=1\r\nAministrator=1\r\n");
 }
