@@ -1,7 +1,6 @@
 // riveruz-sign as a child process on a real pseudo-terminal, seen from the core's SignLink
 // over QtSerialPort: registration and clean exit, a full upload with its log and dump, and
 // every fault option.
-#include "SignTestRecords.h"
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
 #include "core/link/SignLink.h"
@@ -9,6 +8,7 @@
 #include "platform/SystemClock.h"
 #include "platform/posix/PseudoTerminal.h"
 #include "support/RecordingObserver.h"
+#include "support/SignTestRecords.h"
 #include "support/qt/SignProcess.h"
 
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The virtual sign's protocol engine, in process: round trips of every record the editor
 // builds, a stream cut anywhere, records for other signs, noise. VirtualSignLineTest runs
 // the real executable over a pseudo-terminal.
-#include "lib/VirtualSign.h"
+#include "engine/VirtualSign.h"
 
-#include "SignTestRecords.h"
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
+#include "support/SignTestRecords.h"
 
 #include <gtest/gtest.h>
 #include <random>
