@@ -1,13 +1,15 @@
 // The virtual sign's protocol engine, in process: round trips of every record the editor
-// builds, a stream cut anywhere, records for other signs, noise. VirtualSignLineTest runs
-// the real executable over a pseudo-terminal.
+// builds, the display-style codes, a stream cut anywhere, records for other signs, noise, and
+// what the dump holds. VirtualSignLineTest runs the real executable over a pseudo-terminal.
 #include "engine/VirtualSign.h"
 
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
+#include "engine/ProgramDump.h"
 #include "support/SignTestRecords.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <random>
 
 namespace riveruz {
@@ -454,6 +456,31 @@ TEST(VirtualSignEngine, ProgramFollowsUploadsAndRepeats)
     sign.receive(wire::kStartDisplay); // nothing new came: the program stays
     EXPECT_EQ(sign.sign(kAddress)->program().size(), 2u);
     EXPECT_EQ(sign.sign(kAddress)->uploadsCompleted(), 2);
+}
+
+// The dump names each picture after its sign's address, so an address that holds a path
+// separator must not lead the file out of the dump folder; program.json names the same file.
+TEST(VirtualSignEngine, DumpNamesPicturesSafelyAfterTheirAddress)
+{
+    const ByteString address = "../SIGN/01";
+    DotImage picture(48, 16);
+    picture.set(3, 4, kLitDot);
+    VirtualSign sign;
+    sign.receive(wire::kPreamble);
+    for (const ItemRecord& r :
+         test::recordsOf({itemOfType(itemtype::kDate), itemOfType(itemtype::kPicture)},
+                         test::signContext(3, 1, address), picture))
+        sign.receive(r.bytes);
+    sign.receive(wire::kStartDisplay);
+
+    const sign::ProgramDump dump = sign::programDumpOf(sign);
+    ASSERT_EQ(dump.pictures.size(), 1u);
+    EXPECT_EQ(dump.pictures[0].fileName, "___SIGN_01-item2.png");
+    EXPECT_EQ(dump.pictures[0].image, picture);
+    const auto json = nlohmann::json::parse(dump.programJson);
+    EXPECT_EQ(json["signs"][0]["address"], address);
+    EXPECT_EQ(json["signs"][0]["program"][1]["picture"], "___SIGN_01-item2.png");
+    EXPECT_FALSE(json["signs"][0]["program"][0].contains("picture"));
 }
 
 } // namespace
