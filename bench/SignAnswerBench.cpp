@@ -4,7 +4,7 @@
 #include "core/device/CommandRecords.h"
 #include "core/link/WireConstants.h"
 #include "core/upload/ItemRecordLayout.h"
-#include "lib/VirtualSign.h"
+#include "engine/VirtualSign.h"
 
 #include <benchmark/benchmark.h>
 #include <csignal>

@@ -2,7 +2,8 @@
 # Rejects an include that runs up the layers, so the design stays a fact of the tree:
 #   core folders, lowest first: base i18n link model render settings programfile device upload editor
 #   each core folder includes only itself and the folders before it; core includes no Qt,
-#   no platform and no gui header; platform includes no gui header.
+#   no platform and no gui header; platform includes no gui header; the virtual sign's
+#   engine (tools/virtual-sign/engine) includes only the core and itself.
 # Prints one line per offending include and exits 1 when there is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,12 @@ done < <(find src/core -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 while IFS= read -r hit; do
   report "${hit%%:*}" "includes a gui header: the platform layer sits below the forms"
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"gui/' src/platform || true)
+
+# The virtual sign's engine stands on the core alone: no Qt, no platform, no host part.
+while IFS= read -r hit; do
+  report "${hit%%:*}" "includes ${hit#*:}: the sign engine uses only the core and itself"
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q|platform/|gui/|app/|host/)' \
+           tools/virtual-sign/engine | sed -E 's/^([^:]+):[0-9]+:.*include[[:space:]]*[<"]([^>"]+)[>"].*/\1:\2/' || true)
 
 if [ "$bad" -eq 0 ]; then
   echo "layers: every include points down the order"

@@ -9,6 +9,7 @@
 #include "support/ProgramSamples.h"
 #include "support/RecordingObserver.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 #include "support/qt/SignProcess.h"
 
 #include <gtest/gtest.h>
@@ -113,9 +114,12 @@ TEST(Upload, FortyItemsOfEveryTypeToTwoSignsArriveAsBuilt)
     // The Text2 items are not sent to the 12-row sign.
     EXPECT_EQ(loggedItems(sign, "BACK000002").size() + 5, loggedItems(sign, "FRONT00001").size());
 
-    // What the sign keeps: brightness, schedule, and each picture joined back whole.
-    std::ifstream in(folder.path() / "dump" / "program.json");
-    ASSERT_TRUE(in) << "no dump after Startdisplay";
+    // What the sign keeps: brightness, schedule, and each picture joined back whole. The
+    // dump is written once the sign has taken "Startdisplay", which it does not answer.
+    const fs::path programFile = folder.path() / "dump" / "program.json";
+    ASSERT_TRUE(test::waitUntil([&] { return fs::exists(programFile); }))
+        << "no dump after Startdisplay";
+    std::ifstream in(programFile);
     const nlohmann::json dump = nlohmann::json::parse(in);
     ASSERT_EQ(dump["signs"].size(), 2u);
     for (const auto& signDump : dump["signs"]) {

@@ -9,6 +9,7 @@
 #include "platform/posix/PseudoTerminal.h"
 #include "support/PtyPeer.h"
 #include "support/RecordingObserver.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -61,11 +62,11 @@ TEST_F(PtyFixture, WrongAnswerFailsAndOverflowDiscardsAndCloses)
         test::readUntil(pty.masterFd(), std::string(wire::kRecordEnd), 3000);
         test::writeAll(pty.masterFd(), std::string("\xAA") + std::string(11, 'z'));
     });
-    // Give the burst time to land whole before the first look at the queue.
+    // The burst lands whole before the first look at the queue.
     ASSERT_TRUE(link.OpenPort());
     link.write(std::string(wire::kPreamble) + "x" + std::string(wire::kRecordEnd));
     burst.join();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(test::waitUntil([&] { return port.bytesWaiting() >= 12; }));
     EXPECT_EQ(link.WaitAnswer(wire::kAck), AnswerOutcome::Overflow);
     EXPECT_EQ(observer.unknownErrors, 1);
     EXPECT_FALSE(port.isOpen());

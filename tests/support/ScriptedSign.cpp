@@ -5,6 +5,25 @@
 
 namespace riveruz::test {
 
+namespace {
+
+// Offsets in an addressed record with its 10-byte address: 0xFF 0x00, the address, then the
+// command code or the item's sequence number at 12.
+constexpr std::size_t kScheduleDigits = 13;
+constexpr std::size_t kItemData = 41;
+
+// The sign's own sum, worked out from the bytes that arrived, never copied from the record:
+// an editor that sends a wrong checksum is not acknowledged.
+std::uint8_t sumOfBytes(std::string_view bytes)
+{
+    unsigned sum = 0;
+    for (const char c : bytes)
+        sum += static_cast<unsigned char>(c);
+    return static_cast<std::uint8_t>(sum % 256);
+}
+
+} // namespace
+
 ScriptedSign::ScriptedSign(FakeSerialPort& port)
 {
     port.responder = [this](FakeSerialPort& p, std::string_view bytes) { onWrite(p, bytes); };
@@ -39,10 +58,12 @@ void ScriptedSign::onWrite(FakeSerialPort& port, std::string_view bytes)
                                            : RecordKind::Style;
         answer = wire::kAck;
     } else if (code == wire::kSchedule) {
+        // The schedule digits sit between the command code and the checksum byte.
         kind = RecordKind::Schedule;
-        answer = byteAt(rec, rec.size() - 1);
-    } else {
-        answer = byteAt(rec, rec.size() - 3); // checksum before the item end
+        answer = sumOfBytes(rec.substr(kScheduleDigits, rec.size() - kScheduleDigits - 1));
+    } else if (rec.size() >= kItemData + 3) {
+        // The data field runs up to the checksum byte and the item end 0xFF 0x27.
+        answer = sumOfBytes(rec.substr(kItemData, rec.size() - kItemData - 3));
     }
     const int attempt = ++m_attempts[std::string(rec)];
     seen.push_back({kind, std::string(rec), attempt});

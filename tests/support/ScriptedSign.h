@@ -1,6 +1,8 @@
-// A responder for FakeSerialPort that answers like a sign: 0xAA to command records, the data
-// checksum to item records, the schedule checksum to the schedule record. `silentFor`
-// decides, per record, whether to stay silent (attempt numbers count per identical record).
+// A responder for FakeSerialPort that answers like a sign: 0xAA to command records, and to item
+// records and the schedule record the sum modulo 256 of the data bytes (the item's data
+// field, the 112 schedule digits) as they arrived, whatever checksum byte the record carries.
+// `answers` decides, per record, whether to stay silent (attempt numbers count per identical
+// record).
 #pragma once
 
 #include "support/FakeSerialPort.h"

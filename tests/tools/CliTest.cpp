@@ -171,6 +171,8 @@ TEST_F(CliFixture, SendReachesTheVirtualSignAndSilenceIsExitOne)
                 sign.runtimeDir().string());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find("SIGN000001: program acknowledged"), std::string::npos) << r.out;
+        // Every answered record is logged before its answer; "Startdisplay" has none.
+        EXPECT_TRUE(sign.waitForLog("startdisplay"));
         std::vector<std::string> received;
         for (const auto& line : sign.logOf("item"))
             received.push_back(line["raw"]);

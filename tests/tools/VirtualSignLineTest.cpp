@@ -1,7 +1,6 @@
 // riveruz-sign as a child process on a real pseudo-terminal, seen from the core's SignLink
 // over QtSerialPort: registration and clean exit, a full upload with its log and dump, and
 // every fault option.
-#include "SignTestRecords.h"
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
 #include "core/link/SignLink.h"
@@ -9,6 +8,8 @@
 #include "platform/SystemClock.h"
 #include "platform/posix/PseudoTerminal.h"
 #include "support/RecordingObserver.h"
+#include "support/SignTestRecords.h"
+#include "support/WaitUntil.h"
 #include "support/qt/SignProcess.h"
 
 #include <QElapsedTimer>
@@ -149,10 +150,9 @@ TEST(VirtualSignLine, FullUploadIsAnsweredLoggedAndDumped)
     EXPECT_TRUE(client.items(records));
     EXPECT_TRUE(client.link.SendRaw(wire::kStartDisplay));
 
+    // "Startdisplay" has no answer: the dump shows when the sign has taken it.
     const auto programFile = dumpDir / "program.json";
-    for (int i = 0; i < 100 && !std::filesystem::exists(programFile); ++i)
-        QThread::msleep(50);
-    ASSERT_TRUE(std::filesystem::exists(programFile));
+    ASSERT_TRUE(test::waitUntil([&] { return std::filesystem::exists(programFile); }));
     const json dump = json::parse(std::ifstream(programFile));
     ASSERT_EQ(dump["signs"].size(), 1u);
     const json& shown = dump["signs"][0];
@@ -248,12 +248,16 @@ const FaultCase kFaultCases[] = {
      {"--drop-after", "1", "--fault-kind", "clock"},
      [](LineClient& c, SignProcess& s) {
          EXPECT_EQ(c.ask(brightnessPayload(kAddress, 1)), AnswerOutcome::Right);
+         EXPECT_FALSE(s.deviceGoneOrReplaced());
          EXPECT_EQ(c.ask(clockPayload(kAddress, LocalDateTime{})), AnswerOutcome::Right);
          ASSERT_TRUE(s.process().waitForFinished(5000));
          EXPECT_EQ(s.process().exitCode(), 0);
          EXPECT_FALSE(s.isRegistered());
-         EXPECT_FALSE(c.link.SendCommand(brightnessPayload(kAddress, 1), false));
-         EXPECT_EQ(c.observer.portFailures.size(), 1u);
+         // The device went with the sign, so it no longer opens; but another test's
+         // pseudo-terminal may have been given the freed name since, and that one opens.
+         const bool opened = c.link.SendCommand(brightnessPayload(kAddress, 1), false) ||
+                             c.observer.portFailures.empty();
+         EXPECT_TRUE(!opened || s.deviceGoneOrReplaced()) << "the stopped sign's device opened";
      }},
     {"OneSequenceNumber",
      {"--wrong-answer", "--fault-seq", "2"},

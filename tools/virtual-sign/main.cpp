@@ -1,13 +1,14 @@
-// riveruz-sign: a virtual sign on a pseudo-terminal (or a serial device). See --help, and
-// lib/ for the protocol engine, the faults and the serving loop.
-#include "lib/FaultPolicy.h"
-#include "lib/ProgramDump.h"
-#include "lib/RecordLog.h"
-#include "lib/SignLine.h"
-#include "lib/SignOptions.h"
-#include "lib/SignServer.h"
-#include "lib/StopSignals.h"
-#include "lib/VirtualSign.h"
+// riveruz-sign: a virtual sign on a pseudo-terminal (or a serial device). See --help,
+// engine/ for the sign itself (decoding, state, answers, faults) and host/ for the serving
+// loop, the log and the dump.
+#include "engine/FaultPolicy.h"
+#include "engine/VirtualSign.h"
+#include "host/DumpWriter.h"
+#include "host/RecordLog.h"
+#include "host/SignLine.h"
+#include "host/SignOptions.h"
+#include "host/SignServer.h"
+#include "host/StopSignals.h"
 #include "platform/posix/HostSignRegistry.h"
 
 #include <QStringList>

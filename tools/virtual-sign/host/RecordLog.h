@@ -2,7 +2,7 @@
 // as it happens, so that a test or a user can follow the line while the sign runs.
 #pragma once
 
-#include "Json.h"
+#include "engine/Json.h"
 
 #include <cstdio>
 #include <string>

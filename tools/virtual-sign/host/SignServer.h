@@ -16,10 +16,10 @@
 // running with no line would only mislead port discovery.
 #pragma once
 
-#include "FaultPolicy.h"
 #include "RecordLog.h"
 #include "SignLine.h"
-#include "VirtualSign.h"
+#include "engine/FaultPolicy.h"
+#include "engine/VirtualSign.h"
 
 #include <functional>
 #include <string>

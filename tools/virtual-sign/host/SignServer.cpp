@@ -1,6 +1,6 @@
 #include "SignServer.h"
 
-#include "SignJson.h"
+#include "engine/SignJson.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The command line of riveruz-sign.
 #pragma once
 
-#include "FaultPolicy.h"
+#include "engine/FaultPolicy.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,13 +1,15 @@
 // The virtual sign's protocol engine, in process: round trips of every record the editor
-// builds, a stream cut anywhere, records for other signs, noise. VirtualSignLineTest runs
-// the real executable over a pseudo-terminal.
-#include "lib/VirtualSign.h"
+// builds, the display-style codes, a stream cut anywhere, records for other signs, noise, and
+// what the dump holds. VirtualSignLineTest runs the real executable over a pseudo-terminal.
+#include "engine/VirtualSign.h"
 
-#include "SignTestRecords.h"
 #include "core/device/ClockRecord.h"
 #include "core/device/CommandRecords.h"
+#include "engine/ProgramDump.h"
+#include "support/SignTestRecords.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <random>
 
 namespace riveruz {
@@ -216,12 +218,8 @@ TEST(VirtualSignEngine, CommandRecordsDecodeBackAndAreAnswered)
         EXPECT_EQ(std::get<sign::BrightnessFields>(r.fields).level, level);
         EXPECT_EQ(r.rightAnswer, wire::kAck);
     }
-    for (int style = 0; style <= 6; ++style) {
-        r = receiveOne(sign, framed(displayStylePayload(kAddress, style)),
-                       RecordKind::DisplayStyle);
-        EXPECT_EQ(std::get<sign::StyleFields>(r.fields).styleIndex, style);
-        EXPECT_EQ(std::get<sign::StyleFields>(r.fields).height, displayStyle(style).height);
-    }
+    r = receiveOne(sign, framed(displayStylePayload(kAddress, 6)), RecordKind::DisplayStyle);
+    EXPECT_EQ(r.rightAnswer, wire::kAck);
 
     std::string workdays, nonStop;
     for (int d = 0; d < 7; ++d) {
@@ -238,6 +236,42 @@ TEST(VirtualSignEngine, CommandRecordsDecodeBackAndAreAnswered)
     EXPECT_EQ(state.style()->styleIndex, 6);
     EXPECT_EQ(state.schedule(), nonStop);
     EXPECT_EQ(state.clock()->minute, 5);
+}
+
+// The seven display models by the two code bytes that name them, written out here rather
+// than taken from the editor's table, so that a wrong row in either shows; code pairs that
+// name no model are still acknowledged, with the reason in the log.
+TEST(VirtualSignEngine, DisplayStyleCodesDecodeToTheirModel)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint8_t code1, code2;
+        int styleIndex, height;
+    };
+    const Case cases[] = {
+        {"Style A", 0x12, 0x01, 0, 12}, {"Style B", 0x12, 0x02, 1, 12},
+        {"Style C", 0x16, 0x01, 2, 16}, {"Style D", 0x16, 0x02, 3, 16},
+        {"Style E", 0x16, 0x03, 4, 16}, {"Style F", 0x16, 0x04, 5, 16},
+        {"Style G", 0x12, 0x03, 6, 12}, {"unknown", 0x12, 0x04, -1, 0},
+        {"unknown", 0x16, 0x05, -1, 0}, {"unknown", 0x12, 0x00, -1, 0},
+        {"unknown", 0x14, 0x01, -1, 0},
+    };
+    VirtualSign sign;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ByteString record = ByteString("\x55\xFF\x55\xFF\x00", 5) + kAddress + "\xD0" +
+                                  static_cast<char>(c.code1) + static_cast<char>(c.code2) +
+                                  "\xFF\x28";
+        const ReceivedRecord r = receiveOne(sign, record, RecordKind::DisplayStyle);
+        const auto& f = std::get<sign::StyleFields>(r.fields);
+        EXPECT_EQ(std::tie(f.code1, f.code2), std::tie(c.code1, c.code2));
+        EXPECT_EQ(f.styleIndex, c.styleIndex);
+        EXPECT_EQ(f.height, c.height);
+        EXPECT_EQ(r.rightAnswer, 0xAA);
+        EXPECT_EQ(r.problem.empty(), c.styleIndex >= 0) << r.problem;
+    }
+    EXPECT_EQ(sign.sign(kAddress)->style()->code2, 0x01); // the last one is kept as it came
 }
 
 // A garbled schedule is answered with the checksum of what arrived, which the editor does
@@ -422,6 +456,31 @@ TEST(VirtualSignEngine, ProgramFollowsUploadsAndRepeats)
     sign.receive(wire::kStartDisplay); // nothing new came: the program stays
     EXPECT_EQ(sign.sign(kAddress)->program().size(), 2u);
     EXPECT_EQ(sign.sign(kAddress)->uploadsCompleted(), 2);
+}
+
+// The dump names each picture after its sign's address, so an address that holds a path
+// separator must not lead the file out of the dump folder; program.json names the same file.
+TEST(VirtualSignEngine, DumpNamesPicturesSafelyAfterTheirAddress)
+{
+    const ByteString address = "../SIGN/01";
+    DotImage picture(48, 16);
+    picture.set(3, 4, kLitDot);
+    VirtualSign sign;
+    sign.receive(wire::kPreamble);
+    for (const ItemRecord& r :
+         test::recordsOf({itemOfType(itemtype::kDate), itemOfType(itemtype::kPicture)},
+                         test::signContext(3, 1, address), picture))
+        sign.receive(r.bytes);
+    sign.receive(wire::kStartDisplay);
+
+    const sign::ProgramDump dump = sign::programDumpOf(sign);
+    ASSERT_EQ(dump.pictures.size(), 1u);
+    EXPECT_EQ(dump.pictures[0].fileName, "___SIGN_01-item2.png");
+    EXPECT_EQ(dump.pictures[0].image, picture);
+    const auto json = nlohmann::json::parse(dump.programJson);
+    EXPECT_EQ(json["signs"][0]["address"], address);
+    EXPECT_EQ(json["signs"][0]["program"][1]["picture"], "___SIGN_01-item2.png");
+    EXPECT_FALSE(json["signs"][0]["program"][0].contains("picture"));
 }
 
 } // namespace
