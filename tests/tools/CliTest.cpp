@@ -217,5 +217,36 @@ TEST_F(CliFixture, BadInputIsExitTwoWithOneSentence)
     }
 }
 
+// Numbers a double cannot hold, or a long cannot, in any field: refused like any bad value.
+TEST_F(CliFixture, ImportOfNumbersBeyondRangeIsExitTwoWithOneSentence)
+{
+    struct Case
+    {
+        const char* json;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"items": [{"itemtype": 2E500}]})", "number too large"},
+        {R"({"items": [{"itemtype": 38, "inspeed": 1e999}]})", "number too large"},
+        {R"({"items": [{"itemtype": 38}], "Bright": -1e999})", "number too large"},
+        {R"({"items": [{"itemtype": 38, "text": "x", "zz": [1e400]}]})", "number too large"},
+        {R"(1e999)", "number too large"},
+        {R"({"items": [{"itemtype": 38, "inmode": 18446744073709551615}]})",
+         "field \"inmode\" must be between 0 and 255 (got 18446744073709551615)"},
+        {R"({"items": [{"itemtype": 9223372036854775808}]})", "field \"itemtype\""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string json = write("huge" + std::to_string(++n) + ".json", c.json);
+        const CliRun r = cli({"import", QString::fromStdString(json), "-o",
+                              QString::fromStdString((dir.path() / "huge.db").string())});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "huge.db"));
+    }
+}
+
 } // namespace
 } // namespace riveruz

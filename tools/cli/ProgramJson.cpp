@@ -8,6 +8,8 @@
 #include "core/programfile/ProgramFileTable.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace riveruz::cli {
@@ -100,8 +102,12 @@ public:
             fail(name, "must be a whole number");
             return;
         }
-        const long n = v.get<long>();
-        if (!allowed.empty() ? allowed.count(n) == 0 : (n < lo || n > hi)) {
+        // A whole number beyond a long (up to 2^64 - 1 reads as unsigned) is out of range too.
+        const bool huge =
+            v.is_number_unsigned() &&
+            v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<long>::max());
+        const long n = huge ? 0 : v.get<long>();
+        if (huge || (!allowed.empty() ? allowed.count(n) == 0 : (n < lo || n > hi))) {
             std::string want;
             if (!allowed.empty()) {
                 want = "one of";
@@ -110,7 +116,7 @@ public:
             } else {
                 want = "between " + std::to_string(lo) + " and " + std::to_string(hi);
             }
-            fail(name, "must be " + want + " (got " + std::to_string(n) + ")");
+            fail(name, "must be " + want + " (got " + v.dump() + ")");
             return;
         }
         out = static_cast<T>(n);
