@@ -118,10 +118,23 @@ TEST_F(CliFixture, ExportThenImportGivesBackTheSameProgramFile)
     const CliRun imported = cli(
         {"import", QString::fromStdString(back), "-o", QString::fromStdString(second.string())});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    for (const char* ext : {".db", ".mb", ".val"})
-        EXPECT_EQ(bytes(fs::path(first).replace_extension(ext)),
-                  bytes(fs::path(second).replace_extension(ext)))
-            << ext;
+    // Every byte but the update stamp, the time of the save: the table carries it at 0x60,
+    // the index file a copy at 0x03.
+    const auto unstamped = [](std::string file, std::size_t at) {
+        if (file.size() >= at + 4)
+            file.replace(at, 4, 4, '\0');
+        return file;
+    };
+    for (const auto& [ext, stampAt] :
+         {std::pair{".db", std::size_t{0x60}}, {".mb", std::string::npos}, {".val", 0x03}}) {
+        const std::string a = bytes(fs::path(first).replace_extension(ext));
+        const std::string b = bytes(fs::path(second).replace_extension(ext));
+        EXPECT_EQ(a.size(), b.size()) << ext;
+        if (stampAt == std::string::npos)
+            EXPECT_EQ(a, b) << ext;
+        else
+            EXPECT_EQ(unstamped(a, stampAt), unstamped(b, stampAt)) << ext;
+    }
 
     const CliRun shown = cli({"show", QString::fromStdString(first.string())});
     EXPECT_EQ(shown.exitCode, 0);
@@ -216,6 +229,37 @@ TEST_F(CliFixture, BadInputIsExitTwoWithOneSentence)
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+// Numbers a double cannot hold, or a long cannot, in any field: refused like any bad value.
+TEST_F(CliFixture, ImportOfNumbersBeyondRangeIsExitTwoWithOneSentence)
+{
+    struct Case
+    {
+        const char* json;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"items": [{"itemtype": 2E500}]})", "number too large"},
+        {R"({"items": [{"itemtype": 38, "inspeed": 1e999}]})", "number too large"},
+        {R"({"items": [{"itemtype": 38}], "Bright": -1e999})", "number too large"},
+        {R"({"items": [{"itemtype": 38, "text": "x", "zz": [1e400]}]})", "number too large"},
+        {R"(1e999)", "number too large"},
+        {R"({"items": [{"itemtype": 38, "inmode": 18446744073709551615}]})",
+         "field \"inmode\" must be between 0 and 255 (got 18446744073709551615)"},
+        {R"({"items": [{"itemtype": 9223372036854775808}]})", "field \"itemtype\""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string json = write("huge" + std::to_string(++n) + ".json", c.json);
+        const CliRun r = cli({"import", QString::fromStdString(json), "-o",
+                              QString::fromStdString((dir.path() / "huge.db").string())});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(dir.path() / "huge.db"));
     }
 }
 

@@ -108,12 +108,25 @@ nlohmann::json readJsonFile(const std::string& path)
     } catch (const nlohmann::json::parse_error& e) {
         throw CliError{path + " is not valid JSON (byte " + std::to_string(e.byte) + ").",
                        kExitBadInput};
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number beyond the range of a double ("1e999"): valid JSON, but no value to use.
+        throw CliError{path + " holds a number too large to be read.", kExitBadInput};
+    } catch (const nlohmann::json::exception&) {
+        throw CliError{path + " cannot be read as JSON.", kExitBadInput};
     }
 }
 
 int import(CliContext& ctx, const std::string& jsonPath, const std::string& dbPath)
 {
-    ProgramFromJson parsed = programFromJson(readJsonFile(jsonPath));
+    const nlohmann::json document = readJsonFile(jsonPath);
+    ProgramFromJson parsed;
+    try {
+        parsed = programFromJson(document);
+    } catch (const nlohmann::json::exception&) {
+        // The reader checks each value's kind first; this is the net under it.
+        throw CliError{jsonPath + " holds a value that cannot be used as a program.",
+                       kExitBadInput};
+    }
     if (!parsed.program)
         throw CliError{jsonPath + ": " + parsed.error, kExitBadInput};
     SignProgram program = std::move(*parsed.program);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace riveruz::cli {
 
@@ -76,9 +78,13 @@ public:
             fail(name, "must be a whole number");
             return;
         }
-        const long n = v.get<long>();
+        // A whole number beyond a long (up to 2^64 - 1 reads as unsigned) is out of range too.
+        const bool huge =
+            v.is_number_unsigned() &&
+            v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<long>::max());
+        const long n = huge ? 0 : v.get<long>();
         const bool listed = std::find(allowed.begin(), allowed.end(), n) != allowed.end();
-        if (!allowed.empty() ? !listed : (n < lo || n > hi)) {
+        if (huge || (!allowed.empty() ? !listed : (n < lo || n > hi))) {
             std::string want;
             if (!allowed.empty()) {
                 want = "one of";
@@ -87,7 +93,7 @@ public:
             } else {
                 want = "between " + std::to_string(lo) + " and " + std::to_string(hi);
             }
-            fail(name, "must be " + want + " (got " + std::to_string(n) + ")");
+            fail(name, "must be " + want + " (got " + v.dump() + ")");
             return;
         }
         out = static_cast<T>(n);

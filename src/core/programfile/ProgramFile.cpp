@@ -252,11 +252,21 @@ LoadedProgramResult readProgramFile(const fs::path& dbPath)
         if (!mb)
             return LoadedProgramResult{{}, failed + why};
     }
-    const paradox::ReadResult table =
-        paradox::readTable(*db, mb ? std::optional<std::string_view>(*mb) : std::nullopt);
+    // The work is bounded by what a program can hold: the columns are checked before any
+    // row is read, no more rows than items are read, and a picture is read only for the
+    // items that return one.
+    paradox::ReadLimits limits;
+    limits.checkFields = checkProgramColumns;
+    limits.maxRows = static_cast<std::size_t>(kMaxItems);
+    limits.tooManyRows = "It holds more than " + std::to_string(kMaxItems) +
+                         " rows; a program holds at most " + std::to_string(kMaxItems) + " items.";
+    limits.deferBlobs = true;
+    const std::optional<std::string_view> mbBytes =
+        mb ? std::optional<std::string_view>(*mb) : std::nullopt;
+    const paradox::ReadResult table = paradox::readTable(*db, mbBytes, limits);
     if (!table.ok())
         return LoadedProgramResult{{}, failed + table.error};
-    LoadedProgramResult result = programFromTable(table.table);
+    LoadedProgramResult result = programFromTable(table.table, mbBytes);
     if (!result.ok())
         result.error = failed + result.error;
     return result;

@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace riveruz {
@@ -60,6 +62,15 @@ struct LoadedProgramResult
     bool ok() const { return error.empty(); }
 };
 
-LoadedProgramResult programFromTable(const paradox::Table& table);
+// Why the columns are not those of a program file (each of the 25 present, in any order,
+// with the type and width it is created with; other columns are ignored); empty when they are.
+std::string checkProgramColumns(const std::vector<paradox::Field>& fields);
+
+// The table's rows as a program. BLOB values may be deferred (see paradox::ReadLimits); they
+// are then resolved against mb, and only for the items whose picture is returned. With mb,
+// the pictures returned together may not take more bytes than mb holds: a file whose rows
+// share one BLOB is damaged, and is refused rather than copied once per row.
+LoadedProgramResult programFromTable(const paradox::Table& table,
+                                     std::optional<std::string_view> mb = std::nullopt);
 
 } // namespace riveruz

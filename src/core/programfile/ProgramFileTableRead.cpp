@@ -2,7 +2,9 @@
 #include "core/programfile/ProgramFileColumns.h"
 #include "core/programfile/ProgramFileTable.h"
 #include "core/programfile/paradox/GraphicBlob.h"
+#include "core/programfile/paradox/ParadoxReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -34,25 +36,23 @@ std::optional<long> decimal(const std::string& text)
     return value;
 }
 
-// Every program-file column present with a type that can hold its values.
-std::string checkColumns(const paradox::Table& table, std::array<int, kProgramColumnCount>& at)
+// Column names compare without regard to ASCII case, as the table engine compares them.
+bool sameColumnName(const std::string& a, const std::string& b)
 {
-    for (std::size_t c = 0; c < kProgramColumnCount; ++c) {
-        const Field& want = programColumns()[c];
-        at[c] = table.fieldIndex(want.name);
-        if (at[c] < 0)
-            return "It is not a program file: the column \"" + want.name + "\" is missing.";
-        const std::uint8_t type = table.fields[static_cast<std::size_t>(at[c])].type;
-        const bool fits = want.type == fieldtype::kAlpha ? type == fieldtype::kAlpha
-                          : want.type == fieldtype::kLong
-                              ? (type == fieldtype::kLong || type == fieldtype::kShort ||
-                                 type == fieldtype::kAutoIncrement)
-                              : (type == fieldtype::kGraphic || type == fieldtype::kBlob);
-        if (!fits)
-            return "It is not a program file: the column \"" + want.name +
-                   "\" holds another kind of value.";
-    }
-    return {};
+    const auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Where each program-file column is in the table, by name; -1 when it is missing.
+std::array<int, kProgramColumnCount> columnPositions(const paradox::Table& table)
+{
+    std::array<int, kProgramColumnCount> at{};
+    for (std::size_t c = 0; c < kProgramColumnCount; ++c)
+        at[c] = table.fieldIndex(programColumns()[c].name);
+    return at;
 }
 
 class RowReader
@@ -82,7 +82,7 @@ private:
 };
 
 std::string readItem(const RowReader& row, std::size_t index, ProgramItem& item,
-                     std::string& bitmap)
+                     std::string& bitmap, std::optional<std::string_view> mb)
 {
     const std::string name = row.text(cName);
     const std::optional<long> type = decimal(name);
@@ -121,6 +121,11 @@ std::string readItem(const RowReader& row, std::size_t index, ProgramItem& item,
 
     if (itemtype::isTextBitmap(item.itemtype)) {
         const auto* blob = std::get_if<Blob>(&row.value(cPicture));
+        Blob resolved; // a deferred BLOB, read now that it is needed
+        if (const auto* field = std::get_if<paradox::RawValue>(&row.value(cPicture))) {
+            resolved = paradox::readBlob(field->bytes, mb);
+            blob = &resolved;
+        }
         if (!blob || !blob->error.empty())
             return itemLabel(index) + ": its picture cannot be read (" +
                    (blob ? blob->error : std::string("no picture")) + ").";
@@ -134,15 +139,36 @@ std::string readItem(const RowReader& row, std::size_t index, ProgramItem& item,
 
 } // namespace
 
-LoadedProgramResult programFromTable(const paradox::Table& table)
+std::string checkProgramColumns(const std::vector<Field>& fields)
+{
+    for (const Field& want : programColumns()) {
+        const auto named = std::find_if(fields.begin(), fields.end(), [&](const Field& f) {
+            return sameColumnName(f.name, want.name);
+        });
+        const Field* have = named == fields.end() ? nullptr : &*named;
+        if (!have)
+            return "It is not a program file: the column \"" + want.name + "\" is missing.";
+        if (have->type != want.type)
+            return "It is not a program file: the column \"" + want.name +
+                   "\" holds another kind of value.";
+        if (have->size != want.size)
+            return "It is not a program file: the column \"" + want.name + "\" is " +
+                   std::to_string(have->size) + " bytes wide instead of " +
+                   std::to_string(want.size) + ".";
+    }
+    return {};
+}
+
+LoadedProgramResult programFromTable(const paradox::Table& table,
+                                     std::optional<std::string_view> mb)
 {
     LoadedProgramResult result;
     LoadedProgram& loaded = result.program;
     loaded.warnings = table.warnings;
-    std::array<int, kProgramColumnCount> at{};
-    result.error = checkColumns(table, at);
+    result.error = checkProgramColumns(table.fields);
     if (!result.error.empty())
         return result;
+    const std::array<int, kProgramColumnCount> at = columnPositions(table);
     if (table.rows.empty()) {
         result.error = "The program file holds no items.";
         return result;
@@ -155,8 +181,9 @@ LoadedProgramResult programFromTable(const paradox::Table& table)
                                    "The index \"" + first + "\" of its first row is not a number."};
     if (*last < 0 || *last >= kMaxItemsInFile)
         return LoadedProgramResult{{},
-                                   "Its first row announces " + std::to_string(*last + 1) +
-                                       " items; a program holds 1 to 40."};
+                                   "The index \"" + first +
+                                       "\" of its first row is out of range: a program holds "
+                                       "1 to 40 items, indexed 0 to 39."};
     const auto n = static_cast<std::size_t>(*last + 1);
     if (table.rows.size() < n)
         return LoadedProgramResult{{},
@@ -170,12 +197,20 @@ LoadedProgramResult programFromTable(const paradox::Table& table)
 
     loaded.items.resize(n);
     loaded.bitmaps.resize(n);
+    std::size_t pictureBytes = 0;
     for (std::size_t r = 0; r < n; ++r) {
         const std::size_t slot = n - 1 - r;
         const RowReader row(table.rows[r], at);
-        std::string why = readItem(row, slot, loaded.items[slot], loaded.bitmaps[slot]);
+        std::string why = readItem(row, slot, loaded.items[slot], loaded.bitmaps[slot], mb);
         if (!why.empty())
             return LoadedProgramResult{{}, why};
+        // Distinct BLOBs lie apart in the .MB, so together they never exceed it.
+        pictureBytes += loaded.bitmaps[slot].size();
+        if (mb && pictureBytes > mb->size())
+            return LoadedProgramResult{{},
+                                       "The pictures of its items take more room than its BLOB "
+                                       "file (.MB) holds: rows share one picture, so the file "
+                                       "is damaged."};
         // The same in every row; item 0's row, read last, wins.
         loaded.TimeSect = row.text(cTimeSect);
         loaded.Bright = row.lowByte(cBright);

@@ -88,6 +88,13 @@ EncodedProfileText encodeProfileText(std::string_view utf8, ProfileEncoding enco
         break;
     }
     auto encoded = encodeCp1252(utf8);
+    // Text whose first bytes spell a byte-order mark ("\xFF\xFE" is "ÿþ" in Windows-1252)
+    // would read back as another encoding. A blank line in front keeps it Windows-1252; the
+    // reader skips blank lines, so the values stay the same.
+    const std::string_view bytes = encoded.bytes;
+    if (bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark) ||
+        bytes.starts_with(kUtf16BeMark))
+        encoded.bytes.insert(0, "\r\n");
     return {std::move(encoded.bytes), encoded.lossy};
 }
 

@@ -26,6 +26,8 @@ struct EncodedProfileText
     bool lossy = false; // Windows-1252 only: some character became '?'
 };
 
+// Windows-1252 text that starts with the bytes of a byte-order mark gets a line break in front,
+// so that it is read back as Windows-1252 and not as the encoding of that mark.
 EncodedProfileText encodeProfileText(std::string_view utf8, ProfileEncoding encoding);
 
 } // namespace riveruz

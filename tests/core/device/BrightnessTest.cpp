@@ -4,6 +4,7 @@
 #include "core/device/CommandRecords.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace riveruz {
 namespace {
@@ -66,6 +67,30 @@ TEST(DisplayStyle, PayloadAndHeights)
     EXPECT_EQ(displayStyle(6).height, 12);
     EXPECT_EQ(displayStyle(6).code2, 0x03);
     EXPECT_EQ(displayStyle(2).code1, 0x16);
+}
+
+// The seven display models as published: name, character height and the two code bytes
+// the sign receives after 0xD0.
+TEST(DisplayStyle, PublishedCodesOfStylesAToG)
+{
+    struct Case
+    {
+        const char* name;
+        int height;
+        const char* codes;
+    };
+    const Case published[] = {
+        {"Style A", 12, "12 01"}, {"Style B", 12, "12 02"}, {"Style C", 16, "16 01"},
+        {"Style D", 16, "16 02"}, {"Style E", 16, "16 03"}, {"Style F", 16, "16 04"},
+        {"Style G", 12, "12 03"},
+    };
+    for (int index = 0; index < 7; ++index) {
+        const Case& c = published[index];
+        EXPECT_EQ(toSpacedHex(displayStylePayload("0123456789", index)),
+                  std::string("FF 00 30 31 32 33 34 35 36 37 38 39 D0 ") + c.codes)
+            << c.name;
+        EXPECT_EQ(displayStyle(index).height, c.height) << c.name;
+    }
 }
 
 } // namespace

@@ -109,6 +109,12 @@ TEST(WorkingHours, SetTimeRows)
         {"0930120014001800", StartMinute1, "45", "0945124514451845"},
         {"0800123012301800", StartHour2, "14", "0800123014301400"},
         {"0800121014051800", StartHour2, "11", "0800121014101810"},
+        // start minute 2: taken when interval 2 starts in a later hour than interval 1
+        // ends, or in the same hour at or after its end minute; else nothing changes.
+        {"0800123014001800", StartMinute2, "15", "0800123014151815"},
+        {"0800123012301800", StartMinute2, "45", "0800123012451845"},
+        {"0800123012301800", StartMinute2, "30", "0800123012301830"},
+        {"0800123012451800", StartMinute2, "15", "0800123012451800"},
         {"0800120014001800", EndHour2, "13", "0800120014001800"},
         {"0800120014301800", EndMinute2, "15", "0800120014301815"},
         {"0800120014301430", EndMinute2, "15", "0800120014301430"},

@@ -3,6 +3,7 @@
 #include "core/base/FileStore.h"
 #include "core/programfile/ProgramFile.h"
 #include "core/programfile/paradox/GraphicBlob.h"
+#include "core/programfile/paradox/ParadoxReader.h"
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
 
@@ -130,12 +131,42 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
              t.write(s);
          },
          "holds only 8 rows"},
+        // The columns must be those of a program file before any row is read, so that a
+        // widened column cannot carry more than the file's values.
+        {"index widened to hold any number",
+         [](auto& t, TableContent& s) {
+             const std::size_t c = t.column(s, "index");
+             s.fields[c].size = 20;
+             s.rows[0][c] = std::string("9223372036854775807");
+             t.write(s);
+         },
+         "column \"index\" is 20 bytes wide instead of 2"},
+        {"text column narrowed",
+         [](auto& t, TableContent& s) {
+             s.fields[t.column(s, "time")].size = 2;
+             t.write(s);
+         },
+         "column \"time\" is 2 bytes wide instead of 1"},
+        {"more rows than a program has items",
+         [](auto& t, TableContent& s) {
+             while (s.rows.size() < 41)
+                 s.rows.push_back(s.rows[1]);
+             s.rows[0][t.column(s, "index")] = std::string("39");
+             t.write(s);
+         },
+         "more than 40 rows"},
         {"more than 40 items",
          [](auto& t, TableContent& s) {
              s.rows[0][t.column(s, "index")] = std::string("45");
              t.write(s);
          },
-         "1 to 40"},
+         "1 to 40 items"},
+        {"negative index",
+         [](auto& t, TableContent& s) {
+             s.rows[0][t.column(s, "index")] = std::string("-9");
+             t.write(s);
+         },
+         "index \"-9\" of its first row is out of range"},
         {"no rows",
          [](auto& t, TableContent& s) {
              s.rows.clear();
@@ -184,6 +215,44 @@ TEST_F(ProgramFileHostileTest, BadFilesChangeNothing)
         EXPECT_EQ(writeiniCalls, 0) << c.what;
         EXPECT_EQ(tree(away), before) << c.what;
     }
+}
+
+// Rows that all point at one BLOB of the .MB (a file no table engine writes) would cost a
+// copy of it per item; they are refused, while the same table with a picture of its own per
+// row reads each picture from where its row points.
+TEST_F(ProgramFileHostileTest, RowsSharingOnePictureAreRefused)
+{
+    SignProgram program;
+    program.TimeSect = test::sampleTimeSect();
+    ProgramTableInput input;
+    for (int i = 0; i < 5; ++i) {
+        ProgramItem& item = program.item(i);
+        item.itemtype = itemtype::kTexte;
+        item.caption = std::to_string(i + 1) + ":x";
+        item.text = "x";
+        input.pictures.push_back(i == 2 ? test::makeBmp4(4000, 16, 3) : test::makeBmp4(1, 1, 0));
+    }
+    program.count = 5;
+    const ProgramTableContentResult content = programTableContent(program, input, "shop.db");
+    ASSERT_TRUE(content.ok()) << content.error;
+    const paradox::WriteResult w = paradox::writeTable(content.content);
+    ASSERT_TRUE(w.ok()) << w.error;
+    paradox::ReadLimits limits;
+    limits.deferBlobs = true;
+    paradox::ReadResult read = paradox::readTable(w.files.db, std::string_view(w.files.mb), limits);
+    ASSERT_TRUE(read.ok()) << read.error;
+
+    const LoadedProgramResult own = programFromTable(read.table, std::string_view(w.files.mb));
+    ASSERT_TRUE(own.ok()) << own.error;
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(own.program.bitmaps[i], input.pictures[i]) << "item " << i + 1;
+
+    const std::size_t picture = static_cast<std::size_t>(read.table.fieldIndex("Picture"));
+    const paradox::Value big = read.table.rows[2][picture]; // item 3, rows run backwards
+    for (paradox::Row& row : read.table.rows)
+        row[picture] = big;
+    const LoadedProgramResult shared = programFromTable(read.table, std::string_view(w.files.mb));
+    EXPECT_NE(shared.error.find("rows share one picture"), std::string::npos) << shared.error;
 }
 
 TEST_F(ProgramFileHostileTest, BitmapsStayInTheProgramFolder)

@@ -3,6 +3,7 @@
 #include "core/programfile/ProgramFile.h"
 
 #include "core/base/FileStore.h"
+#include "core/programfile/PublishedColumns.h"
 #include "core/programfile/paradox/GraphicBlob.h"
 #include "core/programfile/paradox/ParadoxReader.h"
 #include "support/ProgramSamples.h"
@@ -110,9 +111,10 @@ TEST_F(ProgramFileTest, RowsAsExistingInstallationsReadThem)
     const paradox::Table& t = r.table;
     ASSERT_EQ(t.fields.size(), 25u);
     for (std::size_t c = 0; c < 25; ++c) {
-        EXPECT_EQ(t.fields[c].name, programColumns()[c].name);
-        EXPECT_EQ(t.fields[c].type, programColumns()[c].type);
-        EXPECT_EQ(t.fields[c].size, programColumns()[c].size);
+        const test::PublishedColumn& want = test::kPublishedProgramColumns[c];
+        EXPECT_EQ(t.fields[c].name, want.name) << "column " << c + 1;
+        EXPECT_EQ(t.fields[c].type, want.type) << want.name;
+        EXPECT_EQ(t.fields[c].size, want.size) << want.name;
     }
     ASSERT_EQ(t.rows.size(), 3u);
     const auto cell = [&](std::size_t row, const char* column) {
@@ -154,6 +156,61 @@ TEST_F(ProgramFileTest, RowsAsExistingInstallationsReadThem)
     ASSERT_GT(val.size(), 0x35u + 25 * 28);
     EXPECT_EQ(static_cast<unsigned char>(val[2]), 25);
     EXPECT_EQ(val[0], db[0x2E]);
+}
+
+// fontcode is not stored: opening derives it from fontsize and the row's own item type.
+// Every size of the Texte size list and of the size classes, for each type, in one program;
+// a size outside the rule leaves the code of a fresh slot (0).
+TEST_F(ProgramFileTest, OpeningDerivesThePublishedFontcodeForEverySize)
+{
+    struct Case
+    {
+        std::uint8_t itemtype;
+        int fontsize;
+        std::uint8_t fontcode;
+    };
+    const std::uint8_t texte = itemtype::kTexte, text2 = itemtype::kText2, date = itemtype::kDate,
+                       heure = itemtype::kHeure, temperature = itemtype::kTemperature,
+                       picture = itemtype::kPicture, animation = 7, plain = 37;
+    const Case cases[] = {
+        {texte, 8, 0x50},        {texte, 9, 0x60},        {texte, 10, 0x70},
+        {texte, 12, 0x80},       {texte, 16, 0x90},       {texte, 0, 0x00},
+        {texte, 11, 0x00},       {text2, 8, 0x50},        {text2, 9, 0x60},
+        {text2, 10, 0x70},       {text2, 12, 0x80},       {text2, 16, 0x90},
+        {text2, 0, 0x00},        {text2, 14, 0x00},       {date, 9, 0x20},
+        {date, 12, 0x30},        {date, 16, 0x40},        {date, 0, 0x00},
+        {date, 8, 0x00},         {date, 10, 0x00},        {heure, 9, 0x20},
+        {heure, 12, 0x30},       {heure, 16, 0x40},       {heure, 8, 0x00},
+        {temperature, 9, 0x20},  {temperature, 12, 0x30}, {temperature, 16, 0x40},
+        {temperature, 10, 0x00}, {animation, 9, 0x20},    {animation, 16, 0x40},
+        {animation, 8, 0x00},    {plain, 12, 0x30},       {picture, 12, 0x30},
+        {picture, 10, 0x00},
+    };
+    static_assert(std::size(cases) <= kMaxItems);
+    SignProgram program;
+    program.TimeSect = test::sampleTimeSect();
+    for (const Case& c : cases) {
+        ProgramItem& item = program.item(program.count);
+        item.itemtype = c.itemtype;
+        item.caption = std::to_string(program.count + 1) + ":x";
+        item.text = "x";
+        item.fontsize = c.fontsize;
+        item.fontcode = 0xEE; // never stored; must not survive
+        if (c.itemtype == texte || c.itemtype == text2) {
+            item.dirtext = (home / ("T" + std::to_string(program.count) + ".bmp")).string();
+            test::writeBytes(item.dirtext, test::makeBmp4(48, 16, 1));
+        }
+        ++program.count;
+    }
+    ASSERT_TRUE(saveProgramFile(file, program, home, settings).ok());
+    const LoadedProgramResult read = readProgramFile(file);
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.program.items.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(int(read.program.items[i].fontcode), int(c.fontcode))
+            << "type " << int(c.itemtype) << ", size " << c.fontsize;
+    }
 }
 
 TEST_F(ProgramFileTest, OpeningHandsBrightnessAndWorkingHoursOn)

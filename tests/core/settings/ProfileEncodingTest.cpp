@@ -76,6 +76,39 @@ TEST(ProfileEncoding, ReadsAndRewritesEachEncoding)
     }
 }
 
+// A Windows-1252 file whose first line (after blank lines or blanks) starts with the bytes of
+// a byte-order mark must still read as Windows-1252 after any rewrite, with every value.
+TEST(ProfileEncoding, RewriteNeverStartsWithAByteOrderMarkItDidNotHave)
+{
+    const std::string rest = "=1\r\n[system]\r\nlength=5\r\nheight=16\r\n";
+    const std::string cases[] = {
+        "\r\n\xFF\xFEkey" + rest,
+        "\r\n\r\n\xEF\xBB\xBFkey" + rest,
+        "\n\xFE\xFFkey" + rest,
+        "  \xFF\xFE" + rest, // a key made of the mark only
+        "\r\n\t \xFF\xFE\xFF\xFEkey" + rest,
+    };
+    for (const std::string& initial : cases) {
+        SCOPED_TRACE(::testing::PrintToString(initial));
+        ProfileDocument doc = ProfileDocument::fromBytes(initial);
+        ASSERT_EQ(doc.encoding(), ProfileEncoding::Cp1252);
+        const std::vector<ProfileEntry> leading = doc.entries("");
+        ASSERT_EQ(leading.size(), 1u);
+        EXPECT_TRUE(doc.set("system", "length", "7"));
+
+        const std::string saved = doc.toBytes();
+        const ProfileDocument again = ProfileDocument::fromBytes(saved);
+        EXPECT_EQ(again.encoding(), ProfileEncoding::Cp1252);
+        EXPECT_EQ(again.getString("system", "length", "?"), "7");
+        EXPECT_EQ(again.getString("system", "height", "?"), "16");
+        ASSERT_EQ(again.entries("").size(), 1u);
+        EXPECT_EQ(again.entries("")[0].key, leading[0].key);
+        EXPECT_EQ(again.entries("")[0].value, leading[0].value);
+        // And the next rewrite is the same file.
+        EXPECT_EQ(again.toBytes(), saved);
+    }
+}
+
 TEST(CodePage, EveryByteOfWindows1252SurvivesARoundTrip)
 {
     std::string all;

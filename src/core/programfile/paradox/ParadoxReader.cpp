@@ -128,7 +128,7 @@ std::string parseHeader(std::string_view db, Header& h, Table& t)
 }
 
 Value decodeValue(const Field& f, std::string_view v, int codePage,
-                  std::optional<std::string_view> mb)
+                  std::optional<std::string_view> mb, bool deferBlobs)
 {
     switch (f.type) {
     case fieldtype::kAlpha:
@@ -143,14 +143,21 @@ Value decodeValue(const Field& f, std::string_view v, int codePage,
             return std::monostate{};
         return bytes::shortField(v, 0);
     default:
-        if (fieldtype::isBlob(f.type))
+        if (fieldtype::isBlob(f.type) && !deferBlobs)
             return readBlob(v, mb);
         return RawValue{std::string(v)};
     }
 }
 
+std::string tooManyRows(const ReadLimits& limits)
+{
+    return limits.tooManyRows.empty()
+               ? "The table holds more than " + number(limits.maxRows) + " rows."
+               : limits.tooManyRows;
+}
+
 std::string readRows(std::string_view db, std::optional<std::string_view> mb, const Header& h,
-                     Table& t)
+                     const ReadLimits& limits, Table& t)
 {
     const std::size_t blocksInFile = (db.size() - h.headerSize) / h.blockSize;
     const std::size_t perBlock = (h.blockSize - kBlockHeaderSize) / h.recordSize;
@@ -158,6 +165,8 @@ std::string readRows(std::string_view db, std::optional<std::string_view> mb, co
         return "The table header claims " + number(h.recordCount) +
                " records, but the file can hold at most " + number(blocksInFile * perBlock) +
                "; it is damaged or cut short.";
+    if (h.recordCount > limits.maxRows)
+        return tooManyRows(limits);
     if (h.firstBlock == 0) {
         if (h.recordCount != 0)
             return "The table header claims records but names no first block; it is damaged.";
@@ -183,13 +192,16 @@ std::string readRows(std::string_view db, std::optional<std::string_view> mb, co
             if (records > perBlock)
                 return "The table's block " + number(block) +
                        " claims more records than it can hold; the file is damaged.";
+            if (records > limits.maxRows - t.rows.size())
+                return tooManyRows(limits);
             for (std::size_t r = 0; r < records; ++r) {
                 std::size_t at = start + kBlockHeaderSize + r * h.recordSize;
                 Row row;
                 row.reserve(t.fields.size());
                 for (const Field& f : t.fields) {
                     const std::size_t size = storageSize(f);
-                    row.push_back(decodeValue(f, db.substr(at, size), t.codePage, mb));
+                    row.push_back(
+                        decodeValue(f, db.substr(at, size), t.codePage, mb, limits.deferBlobs));
                     at += size;
                 }
                 t.rows.push_back(std::move(row));
@@ -221,13 +233,16 @@ int Table::fieldIndex(std::string_view name) const
     return -1;
 }
 
-ReadResult readTable(std::string_view db, std::optional<std::string_view> mb)
+ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
+                     const ReadLimits& limits)
 {
     ReadResult result;
     Header h;
     result.error = parseHeader(db, h, result.table);
+    if (result.error.empty() && limits.checkFields)
+        result.error = limits.checkFields(result.table.fields);
     if (result.error.empty())
-        result.error = readRows(db, mb, h, result.table);
+        result.error = readRows(db, mb, h, limits, result.table);
     if (!result.error.empty()) {
         result.table = Table{};
         return result;

@@ -11,9 +11,12 @@
 
 #include "core/programfile/paradox/ParadoxTable.h"
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace riveruz::paradox {
 
@@ -25,9 +28,24 @@ struct ReadResult
     bool ok() const { return error.empty(); }
 };
 
+// What a caller that knows the table it expects can bound before any row is decoded.
+struct ReadLimits
+{
+    // Called with the columns once the header is read; a non-empty answer is the error.
+    std::function<std::string(const std::vector<Field>&)> checkFields;
+    // A table with more rows than this is refused with the sentence tooManyRows.
+    std::size_t maxRows = std::numeric_limits<std::size_t>::max();
+    std::string tooManyRows;
+    // BLOB columns keep their record bytes (leader and descriptor) as a RawValue instead of
+    // their data; readBlob resolves the ones the caller needs. Rows that share one BLOB then
+    // cost no copy of it each.
+    bool deferBlobs = false;
+};
+
 // db: the whole .DB file. mb: the whole .MB file, or nullopt when the table has none (BLOB
 // values pointing into it then carry an error of their own; the table still reads).
-ReadResult readTable(std::string_view db, std::optional<std::string_view> mb);
+ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
+                     const ReadLimits& limits = {});
 
 // Resolves one BLOB column value (leader followed by its 10-byte descriptor) against the
 // .MB bytes. Used by readTable; exposed for tests of hostile .MB files.

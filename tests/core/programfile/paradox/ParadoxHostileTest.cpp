@@ -80,6 +80,57 @@ TEST(ParadoxHostile, DamagedTablesAreErrors)
     }
 }
 
+// A caller's limits act before rows are decoded: a column check refuses even a table whose
+// block chain loops, a row limit refuses the table however its rows are spread, and deferred
+// BLOBs are left in the .MB until readBlob is asked for them.
+TEST(ParadoxHostile, LimitsActBeforeRowsAreRead)
+{
+    const WrittenTable good = threeBlockTable();
+    std::string looped = good.db;
+    put16le(looped, kBlock3, 1);
+    int checks = 0;
+    ReadLimits refuse;
+    refuse.checkFields = [&](const std::vector<Field>& fields) {
+        ++checks;
+        EXPECT_EQ(fields.size(), 7u);
+        return std::string("Not the expected columns.");
+    };
+    ReadResult r = readTable(looped, std::string_view(good.mb), refuse);
+    EXPECT_EQ(r.error, "Not the expected columns.");
+    EXPECT_EQ(checks, 1);
+
+    struct Case
+    {
+        std::size_t maxRows;
+        std::string db;
+        bool ok;
+    };
+    std::string headerCountsOne = good.db; // the blocks still hold three rows
+    put32le(headerCountsOne, 0x06, 1);
+    const Case cases[] = {
+        {3, good.db, true}, {2, good.db, false}, {2, headerCountsOne, false}, {0, good.db, false}};
+    for (const Case& c : cases) {
+        ReadLimits limits;
+        limits.maxRows = c.maxRows;
+        limits.tooManyRows = "Too many rows.";
+        r = readTable(c.db, std::string_view(good.mb), limits);
+        EXPECT_EQ(r.ok(), c.ok) << c.maxRows;
+        if (!c.ok) {
+            EXPECT_EQ(r.error, "Too many rows.");
+            EXPECT_TRUE(r.table.rows.empty());
+        }
+    }
+
+    ReadLimits defer;
+    defer.deferBlobs = true;
+    r = readTable(good.db, std::string_view(good.mb), defer);
+    ASSERT_TRUE(r.ok()) << r.error;
+    const auto* field = std::get_if<RawValue>(&r.table.rows[1][2]);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->bytes.size(), 10u); // the descriptor only
+    EXPECT_EQ(readBlob(field->bytes, std::string_view(good.mb)), (Blob{std::string(101, 'x'), {}}));
+}
+
 TEST(ParadoxHostile, DamagedBlobsSayWhatIsWrong)
 {
     struct Case

@@ -4,6 +4,7 @@
 #include "core/base/FileStore.h"
 #include "core/model/ItemFields.h"
 #include "core/programfile/ProgramFile.h"
+#include "core/programfile/PublishedColumns.h"
 #include "core/programfile/paradox/GraphicBlob.h"
 #include "core/programfile/paradox/ParadoxCodePage.h"
 #include "support/ProgramSamples.h"
@@ -34,9 +35,10 @@ TEST(PxlibCrossCheck, ProgramFilesOpenInPxlib)
     EXPECT_TRUE(px.errors.empty()) << px.errors.front();
     ASSERT_EQ(px.names.size(), 25u);
     for (std::size_t c = 0; c < 25; ++c) {
-        EXPECT_EQ(px.names[c], programColumns()[c].name);
-        EXPECT_EQ(px.types[c], programColumns()[c].type);
-        EXPECT_EQ(px.sizes[c], programColumns()[c].size);
+        const test::PublishedColumn& want = test::kPublishedProgramColumns[c];
+        EXPECT_EQ(px.names[c], want.name) << "column " << c + 1;
+        EXPECT_EQ(px.types[c], want.type) << want.name;
+        EXPECT_EQ(px.sizes[c], want.size) << want.name;
     }
     ASSERT_EQ(px.rows.size(), static_cast<std::size_t>(program.count));
     const auto text = [](const test::PxValue& v) { return std::get<std::string>(v.value); };
