@@ -9,11 +9,6 @@ namespace riveruz {
 
 namespace {
 
-std::string targetLabel(const TargetSign& t)
-{
-    return t.name.empty() || t.name == t.address ? t.address : t.address + " (" + t.name + ")";
-}
-
 const char* kindWord(SendKind kind)
 {
     switch (kind) {
@@ -30,6 +25,11 @@ const char* kindWord(SendKind kind)
 }
 
 } // namespace
+
+std::string targetLabel(const TargetSign& t)
+{
+    return t.name.empty() || t.name == t.address ? t.address : t.address + " (" + t.name + ")";
+}
 
 std::string portEndpointKey(const std::string& port)
 {

@@ -52,6 +52,9 @@ struct FleetReport
     int failedTargets(SendKind kind) const;
 };
 
+// How a target is named in lines for the user: "ADDRESS" or "ADDRESS (name)".
+std::string targetLabel(const TargetSign& target);
+
 // The line a user reads for one target once it has ended, "ADDRESS (name): program
 // acknowledged" or "ADDRESS: FAILED (...)" with the reasons.
 std::string targetOutcomeLine(const TargetOutcome& outcome, SendKind kind);
