@@ -23,9 +23,8 @@ void addPortProblem(TargetOutcome& outcome, SendKind kind, const SerialPort& por
         outcome.problems.push_back(error);
 }
 
-PortReport sendGroup(const PortGroup& group, const SendSnapshot& base,
-                     const FleetOptions& options, const std::atomic<bool>* cancel,
-                     std::mutex& reportLock)
+PortReport sendGroup(const PortGroup& group, const SendSnapshot& base, const FleetOptions& options,
+                     const std::atomic<bool>* cancel, std::mutex& reportLock)
 {
     std::unique_ptr<SerialPort> port =
         options.makePort ? options.makePort() : std::make_unique<NamedSerialPort>();

@@ -131,8 +131,8 @@ bool NetworkSerialPort::connectToServer(SteadyClock::time_point deadline)
 {
     const ResolvedHost resolved = m_resolver(m_name.host);
     if (resolved.addresses.empty()) {
-        m_error = "The host \"" + m_name.host + "\" of the serial server at " +
-                  m_name.endpoint() + " cannot be found: " + resolved.error + ".";
+        m_error = "The host \"" + m_name.host + "\" of the serial server at " + m_name.endpoint() +
+                  " cannot be found: " + resolved.error + ".";
         return false;
     }
     std::string why;
@@ -155,8 +155,8 @@ bool NetworkSerialPort::connectToServer(SteadyClock::time_point deadline)
         socket->abort();
     }
     if (why.empty())
-        why = "it did not accept a connection within " +
-              std::to_string(kConnectTimeoutMs / 1000) + " seconds";
+        why = "it did not accept a connection within " + std::to_string(kConnectTimeoutMs / 1000) +
+              " seconds";
     m_error = "Cannot connect to the serial server at " + m_name.endpoint() + ": " + why + ".";
     return false;
 }

@@ -281,7 +281,10 @@ void addProgramCommands(CLI::App& app, std::function<CliContext&()> context,
     CLI::App* sendCmd = app.add_subcommand(
         "send", "Upload a program with clock, brightness and working hours to the signs");
     sendCmd->add_option("program", a->program, "Program file (.db)")->required();
-    sendCmd->add_option("--port", a->port, "Port of the signs: a serial device, tcp://HOST:PORT or rfc2217://HOST:PORT (default: each known sign's port, else port discovery)");
+    sendCmd->add_option(
+        "--port", a->port,
+        "Port of the signs: a serial device, tcp://HOST:PORT or rfc2217://HOST:PORT (default: each "
+        "known sign's port, else port discovery)");
     sendCmd->add_option(
         "--target", a->targets,
         "Sign address, optionally :0 or :1 for the height flag (repeatable; default: "

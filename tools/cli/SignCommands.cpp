@@ -18,7 +18,9 @@ struct SignOptions
 
 void addSignOptions(CLI::App* sub, SignOptions& o)
 {
-    sub->add_option("--port", o.port, "Port of the signs: a serial device, tcp://HOST:PORT or rfc2217://HOST:PORT (default: each known sign's port, else port discovery)");
+    sub->add_option("--port", o.port,
+                    "Port of the signs: a serial device, tcp://HOST:PORT or rfc2217://HOST:PORT "
+                    "(default: each known sign's port, else port discovery)");
     sub->add_option("--target", o.targets,
                     "Sign address, 10 characters, optionally :0 or :1 for the height flag "
                     "(repeatable; default: the known signs of the settings file)");

@@ -73,7 +73,8 @@ int runSend(const CliContext& ctx, const std::string& portOption, const SendSnap
             if (report.ports.size() == 1)
                 std::fprintf(stdout, "Startdisplay: not sent (the port could not be opened)\n");
             else
-                std::fprintf(stdout, "Startdisplay on %s: not sent (the port could not be opened)\n",
+                std::fprintf(stdout,
+                             "Startdisplay on %s: not sent (the port could not be opened)\n",
                              p.port.c_str());
         }
     }

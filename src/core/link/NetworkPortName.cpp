@@ -16,9 +16,8 @@ char lower(char c)
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char t) { return p == lower(t); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(),
+                                                      [](char p, char t) { return p == lower(t); });
 }
 
 std::string lowered(std::string_view text)
@@ -60,8 +59,9 @@ std::optional<std::string> hostNameProblem(std::string_view host)
             allNumeric = allNumeric && isDigit(c);
         }
         if (label.front() == '-' || label.back() == '-')
-            return "the host name \"" + std::string(host) + "\" has a part that starts or ends "
-                                                            "with a hyphen";
+            return "the host name \"" + std::string(host) +
+                   "\" has a part that starts or ends "
+                   "with a hyphen";
         if (allNumeric && label.size() > 3)
             return "\"" + std::string(host) + "\" is not an IPv4 address";
         if (allNumeric && std::stoi(std::string(label)) > 255)

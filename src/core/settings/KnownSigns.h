@@ -32,8 +32,8 @@ struct KnownSignsRead
 };
 
 // A missing `height`i follows the sign model of the settings (`height` 12: flag 1, else 0).
-// Entries with a bad address, height flag or port name are left out and named in `problems`; at most
-// 61 signs are read.
+// Entries with a bad address, height flag or port name are left out and named in `problems`; at
+// most 61 signs are read.
 KnownSignsRead readKnownSigns(const ProfileDocument& settings);
 
 struct KnownSignsWrite

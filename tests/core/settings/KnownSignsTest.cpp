@@ -113,9 +113,10 @@ TEST(KnownSigns, EachSignMayNameItsOwnPort)
                                "number; add one after a colon, as in :4001.");
 
     // A malformed port read from the file leaves that sign out, with the reason.
-    const KnownSignsRead bad = readKnownSigns(doc("[signs]\r\ncount=2\r\n"
-                                                  "address1=SIGN000001\r\nport1=tcp://:4001\r\n"
-                                                  "address2=SIGN000002\r\nport2=TCP://Shop:4001\r\n"));
+    const KnownSignsRead bad =
+        readKnownSigns(doc("[signs]\r\ncount=2\r\n"
+                           "address1=SIGN000001\r\nport1=tcp://:4001\r\n"
+                           "address2=SIGN000002\r\nport2=TCP://Shop:4001\r\n"));
     ASSERT_EQ(bad.signs.size(), 1u);
     EXPECT_EQ(bad.signs[0].port, "TCP://Shop:4001");
     ASSERT_EQ(bad.problems.size(), 1u);

@@ -67,10 +67,6 @@ struct SignServer::Impl
         const int fd = s.m_listener->accept();
         if (fd < 0)
             return;
-        if (client >= 0) {
-            ::close(fd); // one client at a time, as on a serial server's port
-            return;
-        }
         client = fd;
     }
 
@@ -229,10 +225,13 @@ struct SignServer::Impl
             if (writeDue(SteadyClock::now()))
                 return ServeEnd::LineDropped;
 
-            // poll() skips the entries whose descriptor is negative.
+            // poll() skips the entries whose descriptor is negative. While a client is
+            // served the next one waits in the listen queue, so a client that reconnects at
+            // once is taken as soon as the sign has seen the last one go.
+            const int listenFd = s.m_listener && client < 0 ? s.m_listener->fd() : -1;
             pollfd fds[4] = {{s.m_line.fd(), POLLIN, 0},
                              {stopFd, POLLIN, 0},
-                             {s.m_listener ? s.m_listener->fd() : -1, POLLIN, 0},
+                             {listenFd, POLLIN, 0},
                              {client, POLLIN, 0}};
             const int ready = ::poll(fds, 4, pollTimeoutMs(SteadyClock::now()));
             if (ready < 0) {

@@ -1,6 +1,6 @@
 // The virtual sign's TCP side (--listen): a listening socket on an address literal, so the
 // sign can stand behind a network port name the way a sign behind a serial server does.
-// Raw bytes, one client at a time; a second client is closed at once.
+// Raw bytes, one client at a time: the next one waits until the first has gone.
 #pragma once
 
 #include <string>
