@@ -44,11 +44,14 @@ function(riveruz_gzip source output)
 endfunction()
 set(RIVERUZ_PKG_OUT ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${RIVERUZ_PKG_OUT})
+# The pages and the changelog carry the project's version.
 foreach(page riveruz riveruz-cli riveruz-sign)
-  riveruz_gzip(${RIVERUZ_PACKAGING_DIR}/man/${page}.1 ${RIVERUZ_PKG_OUT}/${page}.1.gz)
+  configure_file(${RIVERUZ_PACKAGING_DIR}/man/${page}.1.in ${RIVERUZ_PKG_OUT}/${page}.1 @ONLY)
+  riveruz_gzip(${RIVERUZ_PKG_OUT}/${page}.1 ${RIVERUZ_PKG_OUT}/${page}.1.gz)
   install(FILES ${RIVERUZ_PKG_OUT}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-riveruz_gzip(${RIVERUZ_PACKAGING_DIR}/changelog ${RIVERUZ_PKG_OUT}/changelog.gz)
+configure_file(${RIVERUZ_PACKAGING_DIR}/changelog.in ${RIVERUZ_PKG_OUT}/changelog @ONLY)
+riveruz_gzip(${RIVERUZ_PKG_OUT}/changelog ${RIVERUZ_PKG_OUT}/changelog.gz)
 add_custom_target(riveruz_package_files ALL DEPENDS ${RIVERUZ_GZIPPED})
 install(FILES ${RIVERUZ_PKG_OUT}/changelog.gz ${RIVERUZ_PACKAGING_DIR}/copyright
         DESTINATION ${RIVERUZ_DOC_DIR})
@@ -63,8 +66,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 and uploads them, with the sign's clock, brightness and weekly working hours,\n\
 to one or many signs.\n\
 \n\
-The package holds the editor, riveruz-cli for scripts and scheduled jobs, and\n\
-riveruz-sign, a virtual sign on a pseudo-terminal for trying it without hardware.")
+The package holds the editor, riveruz-cli for scripts and scheduled jobs,\n\
+and riveruz-sign, a virtual sign on a pseudo-terminal for trying it all\n\
+without hardware.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://riveruz.org/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
@@ -78,6 +82,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # at run time without being linked is listed: the Liberation fonts give the text widths.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 
 include(CPack)

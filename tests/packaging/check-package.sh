@@ -60,7 +60,7 @@ done
 grep -qE -- '-dev( |,|$)' <<<"$depends" && fail "Depends names a -dev package"
 
 # lintian: errors fail, warnings are listed. It refuses to run as root without this.
-lintian_output=$(lintian --allow-root --no-tag-display-limit "$deb" 2>&1 || true)
+lintian_output=$(lintian --allow-root --tag-display-limit 0 "$deb" 2>&1 || true)
 [ -n "$lintian_output" ] && echo "$lintian_output"
 grep -q '^E: ' <<<"$lintian_output" && fail "lintian reports errors"
 
