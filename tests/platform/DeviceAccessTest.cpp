@@ -86,21 +86,21 @@ TEST_F(DeviceAccess, ARefusedDeviceIsReportedWithTheGroupThatOwnsIt)
 {
     // Root's probe runs as nobody on a device of the group dialout, as udev makes them; an
     // ordinary user's probe runs on its own file with no access for the owner.
-    std::string group = groupNameOf(getegid());
+    std::string owner = groupNameOf(getegid());
     if (geteuid() == 0) {
-        const group* dialout = getgrnam("dialout");
+        const struct group* dialout = getgrnam("dialout");
         if (!dialout)
             GTEST_SKIP() << "this system has no group dialout";
         ASSERT_EQ(chown(device.c_str(), 0, dialout->gr_gid), 0);
         fs::permissions(device, fs::perms::owner_read | fs::perms::owner_write |
                                     fs::perms::group_read | fs::perms::group_write);
-        group = "dialout";
+        owner = "dialout";
     } else {
         fs::permissions(device, fs::perms::group_read | fs::perms::group_write);
     }
     const std::string seen =
         asOrdinaryUser([&] { return describe(examineDeviceAccess(device, "Permission denied")); });
-    EXPECT_EQ(seen, "denied|" + group + "|0|Permission denied");
+    EXPECT_EQ(seen, "denied|" + owner + "|0|Permission denied");
 }
 
 } // namespace
