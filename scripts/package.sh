@@ -11,6 +11,9 @@ out=${1:-build/package}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS | sed 's/\(^\| \)-g\( \|$\)/ /')
+# _FORTIFY_SOURCE marks write() "warn_unused_result"; a best-effort wake-up write whose
+# result is deliberately dropped then fails a -Werror build (CI) that the test build passes.
+cxxflags="$cxxflags -Wno-error=unused-result"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DRIVERUZ_BUILD_TESTS=OFF -DRIVERUZ_BUILD_BENCH=OFF \
