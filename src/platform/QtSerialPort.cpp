@@ -2,11 +2,32 @@
 
 #include <QSerialPort>
 
+#ifndef _WIN32
+#include "platform/posix/DeviceAccess.h"
+#endif
+
 namespace riveruz {
 
 namespace {
 constexpr int kWriteTimeoutMs = 5000;
+
+std::string openFailureReason(const std::string& deviceName, QSerialPort::SerialPortError error,
+                              std::string systemReason)
+{
+#ifdef _WIN32
+    // A permission error on Windows means another program holds the port: Qt's text says so.
+    (void)deviceName;
+    (void)error;
+    return systemReason;
+#else
+    if (error != QSerialPort::PermissionError)
+        return systemReason;
+    // QSerialPort takes a bare name ("ttyUSB0") as a device of /dev.
+    const std::string path = deviceName.starts_with('/') ? deviceName : "/dev/" + deviceName;
+    return portOpenReason(examineDeviceAccess(path, std::move(systemReason)));
+#endif
 }
+} // namespace
 
 QtSerialPort::QtSerialPort() : m_port(std::make_unique<QSerialPort>()) {}
 
@@ -22,7 +43,8 @@ bool QtSerialPort::open(const std::string& deviceName)
     m_port->setPortName(QString::fromStdString(deviceName));
     // QSerialPort opens exclusively (lock file and TIOCEXCL on POSIX, no sharing on Windows).
     if (!m_port->open(QIODevice::ReadWrite)) {
-        m_error = m_port->errorString().toStdString();
+        m_error =
+            openFailureReason(deviceName, m_port->error(), m_port->errorString().toStdString());
         return false;
     }
     // Only the four line parameters change; flow control and buffers stay as they are.

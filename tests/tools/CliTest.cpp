@@ -101,6 +101,26 @@ const char* kProgramJson = R"({"Bright": 35, "Ctimeflag": 0, "items": [
   {"itemtype": 40}
 ]})";
 
+TEST_F(CliFixture, AnInstalledCompanionWritesIntoTheDataHomeFromItsFirstStart)
+{
+    // The package's layout: <prefix>/bin beside <prefix>/share/riveruz. The bin folder is
+    // writable here, as /usr/bin is for root, and still receives nothing.
+    const fs::path bin = dir / "usr/bin";
+    fs::create_directories(bin);
+    fs::create_directories(dir / "usr/share/riveruz");
+    fs::copy_file(RIVERUZ_CLI_EXE, bin / "riveruz-cli");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromStdString((bin / "riveruz-cli").string()),
+            {"config", "set", "system", "length", "12"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(bytes(dir / "data/riveruz/ziviroda.ini"), "[system]\r\nlength=12\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator()), 1);
+}
+
 TEST_F(CliFixture, ExportThenImportGivesBackTheSameProgramFile)
 {
     const std::string json = write("p.json", kProgramJson);

@@ -24,6 +24,15 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
+
+// The editor's folder. An installation's folder in the data home appears at the first start
+// of whichever program comes first, and that may be this one (a cron job, say).
+ProgramFolder editorsProgramFolder()
+{
+    ProgramFolder pf = hostProgramFolder();
+    pf.ensureExists();
+    return pf;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -46,7 +55,7 @@ int main(int argc, char** argv)
         if (!ctx)
             ctx = std::make_unique<CliContext>(
                 folder.empty()
-                    ? hostProgramFolder()
+                    ? editorsProgramFolder()
                     : ProgramFolder::at(std::filesystem::absolute(folder).lexically_normal()));
         return *ctx;
     };

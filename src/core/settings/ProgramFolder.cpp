@@ -18,12 +18,17 @@ ProgramFolder ProgramFolder::at(fs::path folder)
 
 ProgramFolder ProgramFolder::locate(const ProgramFolderInputs& in)
 {
-    if (in.windows || in.executableDirWritable || in.dataHome.empty())
+    const fs::path share = in.executableDir.parent_path() / "share" / "riveruz";
+    // The share folder beside bin marks an installation even where its bin folder is
+    // writable (root starting /usr/bin/riveruz): written files never go into <prefix>/bin.
+    std::error_code ec;
+    const bool installed = !in.executableDirWritable || fs::is_directory(share, ec);
+    if (in.windows || !installed || in.dataHome.empty())
         return at(in.executableDir);
     ProgramFolder pf;
     pf.m_portable = false;
     pf.m_folder = in.dataHome / "riveruz";
-    pf.m_assetDirs = {in.executableDir, in.executableDir.parent_path() / "share" / "riveruz"};
+    pf.m_assetDirs = {in.executableDir, share};
     return pf;
 }
 

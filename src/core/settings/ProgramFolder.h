@@ -2,7 +2,8 @@
 //
 // Portable mode: everything lives in the folder of the executable, when that folder is
 // writable (a development build, an unpacked archive) and always on Windows, as the system
-// always did. Installed mode (a read-only installation on a POSIX system): the files the
+// always did. Installed mode (a read-only installation on a POSIX system, or any folder
+// with <prefix>/share/riveruz beside it, which the package installs): the files the
 // system writes (ziviroda.ini, the item bitmaps, Data, Pic, the language template) live in
 // $XDG_DATA_HOME/riveruz, and the read-only assets (language, video, H, FAQ, aa.ttf) are found
 // beside the executable or in the installation's share folder (<prefix>/share/riveruz).

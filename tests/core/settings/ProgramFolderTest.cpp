@@ -52,5 +52,22 @@ TEST(ProgramFolder, InstalledModeWritesToTheDataHomeAndFindsAssetsBesideOrInShar
     EXPECT_TRUE(fs::is_directory(pf.folder()));
 }
 
+TEST(ProgramFolder, TheShareFolderBesideBinMarksAnInstallationEvenWhereBinIsWritable)
+{
+    // Root runs /usr/bin/riveruz from a bin folder it may write: still installed mode.
+    test::TempDir dir;
+    fs::create_directories(dir / "usr/bin");
+    fs::create_directories(dir / "usr/share/riveruz");
+    const ProgramFolder installed =
+        ProgramFolder::locate({dir / "usr/bin", dir / "data", true, false});
+    EXPECT_FALSE(installed.portable());
+    EXPECT_EQ(installed.settingsFile(), dir / "data/riveruz/ziviroda.ini");
+    EXPECT_EQ(installed.languageDir(), dir / "usr/share/riveruz/language");
+
+    // A build tree has no such folder beside its bin and stays portable.
+    fs::create_directories(dir / "build/bin");
+    EXPECT_TRUE(ProgramFolder::locate({dir / "build/bin", dir / "data", true, false}).portable());
+}
+
 } // namespace
 } // namespace riveruz

@@ -118,8 +118,10 @@ struct SignServer::Impl
             outgoing.erase(outgoing.begin());
             // A full buffer means the editor reads nothing: the answer is lost, as on a
             // line nobody listens to.
-            if (!o.bytes.empty())
-                static_cast<void>(::write(answerFd, o.bytes.data(), o.bytes.size()));
+            if (!o.bytes.empty()) {
+                [[maybe_unused]] const auto written =
+                    ::write(answerFd, o.bytes.data(), o.bytes.size());
+            }
             if (o.hangUp) {
                 // A socket delivers what was written before it closes; a pseudo-terminal
                 // drops it, so there the answer must be taken first.

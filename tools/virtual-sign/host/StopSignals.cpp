@@ -18,8 +18,10 @@ extern "C" void onStopSignal(int)
 {
     const int saved = errno;
     const char byte = 1;
-    if (g_stopPipe >= 0)
-        static_cast<void>(::write(g_stopPipe, &byte, 1));
+    // Best effort: a full pipe already holds a wake-up, so a failed write loses nothing.
+    if (g_stopPipe >= 0) {
+        [[maybe_unused]] const auto written = ::write(g_stopPipe, &byte, 1);
+    }
     errno = saved;
 }
 
