@@ -252,6 +252,16 @@ LoadedProgramResult readProgramFile(const fs::path& dbPath)
         if (!mb)
             return LoadedProgramResult{{}, failed + why};
     }
+    const std::optional<std::string_view> mbBytes =
+        mb ? std::optional<std::string_view>(*mb) : std::nullopt;
+    LoadedProgramResult result = readProgramTable(*db, mbBytes);
+    if (!result.ok())
+        result.error = failed + result.error;
+    return result;
+}
+
+LoadedProgramResult readProgramTable(std::string_view db, std::optional<std::string_view> mb)
+{
     // The work is bounded by what a program can hold: the columns are checked before any
     // row is read, no more rows than items are read, and a picture is read only for the
     // items that return one.
@@ -261,15 +271,10 @@ LoadedProgramResult readProgramFile(const fs::path& dbPath)
     limits.tooManyRows = "It holds more than " + std::to_string(kMaxItems) +
                          " rows; a program holds at most " + std::to_string(kMaxItems) + " items.";
     limits.deferBlobs = true;
-    const std::optional<std::string_view> mbBytes =
-        mb ? std::optional<std::string_view>(*mb) : std::nullopt;
-    const paradox::ReadResult table = paradox::readTable(*db, mbBytes, limits);
+    const paradox::ReadResult table = paradox::readTable(db, mb, limits);
     if (!table.ok())
-        return LoadedProgramResult{{}, failed + table.error};
-    LoadedProgramResult result = programFromTable(table.table, mbBytes);
-    if (!result.ok())
-        result.error = failed + result.error;
-    return result;
+        return LoadedProgramResult{{}, table.error};
+    return programFromTable(table.table, mb);
 }
 
 ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path& programFolder,

@@ -97,6 +97,29 @@ TEST_F(ProgramFileTest, EveryFieldOfEveryItemTypeSurvives)
     EXPECT_EQ(settings.values["bright/bright"], 1);
 }
 
+// Program folders and program files under names beyond ASCII (wide-character paths on
+// Windows): the bitmaps are read from one folder and restored into the other.
+TEST_F(ProgramFileTest, NamesBeyondAsciiInFoldersAndFiles)
+{
+    home = dir.path() / fs::path(u8"Donn\u00e9es \u03a9mega \u7a0b\u5e8f");
+    away = dir.path() / fs::path(u8"Dossier \u00d1and\u00fa \u0416\u0443\u043a");
+    file = home / fs::path(u8"Programme d'\u00e9t\u00e9 \u65e5\u672c.db");
+    fs::create_directories(home);
+    fs::create_directories(away);
+    const SignProgram program = test::sampleProgram(home);
+    const SignProgram opened = roundTrip(program);
+    ASSERT_TRUE(fs::exists(fs::path(file).replace_extension(".mb")));
+    ASSERT_EQ(opened.count, program.count);
+    for (int i = 0; i < program.count; ++i) {
+        const ProgramItem& item = opened.item(i);
+        if (item.itemtype != itemtype::kTexte && item.itemtype != itemtype::kText2)
+            continue;
+        const fs::path restored = item.dirtext;
+        EXPECT_EQ(restored.parent_path(), away) << item.dirtext;
+        EXPECT_EQ(bytesOf(restored), bytesOf(program.item(i).dirtext));
+    }
+}
+
 TEST_F(ProgramFileTest, RowsAsExistingInstallationsReadThem)
 {
     SignProgram program = test::sampleProgram(home);
