@@ -4,14 +4,15 @@
 // Beyond "no crash, no leak, bounded memory", it holds the reader to its promises:
 // - every row has one value per column;
 // - a BLOB read later (deferred, then readBlob) is the BLOB the eager read returns;
-// - a program the loader accepts has 1..40 items and a bitmap slot per item, and when it can
-//   be saved again, reading what was saved gives the same items back.
+// - a program the loader accepts has 1..40 items and a bitmap slot per item; once saved and
+//   opened, saving and opening it again gives the same program.
 #include "FuzzInput.h"
 #include "core/programfile/ProgramFile.h"
 #include "core/programfile/ProgramFileTable.h"
 #include "core/programfile/paradox/ParadoxReader.h"
 #include "core/programfile/paradox/ParadoxWriter.h"
 
+#include <optional>
 #include <variant>
 
 namespace {
@@ -47,17 +48,10 @@ void readAsTable(std::string_view db, std::optional<std::string_view> mb)
     }
 }
 
-void loadAsProgram(std::string_view db, std::optional<std::string_view> mb)
+// The program a loaded one saves as, read back; nullopt when it cannot be saved (a value the
+// file cannot hold is refused by the writer, which is its own business).
+std::optional<LoadedProgram> saveAndLoad(const LoadedProgram& p)
 {
-    const LoadedProgramResult loaded = readProgramTable(db, mb);
-    if (!loaded.ok())
-        return;
-    const LoadedProgram& p = loaded.program;
-    check(!p.items.empty() && p.items.size() <= static_cast<std::size_t>(kMaxItems),
-          "a loaded program holds no items or too many");
-    check(p.bitmaps.size() == p.items.size(), "a loaded program without a bitmap per item");
-
-    // Saved again and read back: the same program.
     SignProgram program;
     for (std::size_t i = 0; i < p.items.size(); ++i)
         program.item(static_cast<int>(i)) = p.items[i];
@@ -71,16 +65,40 @@ void loadAsProgram(std::string_view db, std::optional<std::string_view> mb)
         input.pictures.push_back(bitmap.empty() ? std::string("BM") : bitmap);
     const ProgramTableContentResult content = programTableContent(program, input, "FUZZ.db");
     if (!content.ok())
-        return;
+        return std::nullopt;
     const paradox::WriteResult written = paradox::writeTable(content.content);
     if (!written.ok())
-        return;
+        return std::nullopt;
     const LoadedProgramResult again = readProgramTable(written.files.db, written.files.mb);
     check(again.ok(), "a saved program does not load");
-    check(again.program.items == p.items, "a saved program loads with other items");
-    check(again.program.TimeSect == p.TimeSect && again.program.Bright == p.Bright &&
-              again.program.Ctimeflag == p.Ctimeflag,
-          "a saved program loads with other program-wide values");
+    check(again.program.items.size() == p.items.size(), "a saved program loads other items");
+    return again.program;
+}
+
+bool sameProgram(const LoadedProgram& a, const LoadedProgram& b)
+{
+    return a.items == b.items && a.bitmaps == b.bitmaps && a.TimeSect == b.TimeSect &&
+           a.Bright == b.Bright && a.Ctimeflag == b.Ctimeflag;
+}
+
+void loadAsProgram(std::string_view db, std::optional<std::string_view> mb)
+{
+    const LoadedProgramResult loaded = readProgramTable(db, mb);
+    if (!loaded.ok())
+        return;
+    const LoadedProgram& p = loaded.program;
+    check(!p.items.empty() && p.items.size() <= static_cast<std::size_t>(kMaxItems),
+          "a loaded program holds no items or too many");
+    check(p.bitmaps.size() == p.items.size(), "a loaded program without a bitmap per item");
+
+    // Saving fills the values a file must hold (a blank date becomes "NO"); after that,
+    // saving and opening again changes nothing.
+    const std::optional<LoadedProgram> once = saveAndLoad(p);
+    if (!once)
+        return;
+    const std::optional<LoadedProgram> twice = saveAndLoad(*once);
+    check(twice.has_value(), "a saved program cannot be saved again");
+    check(sameProgram(*once, *twice), "a saved program loads otherwise each time");
 }
 
 } // namespace
