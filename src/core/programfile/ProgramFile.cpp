@@ -1,6 +1,7 @@
 #include "core/programfile/ProgramFile.h"
 
 #include "core/base/FileStore.h"
+#include "core/base/Utf8Path.h"
 #include "core/model/ItemFields.h"
 #include "core/programfile/paradox/ParadoxReader.h"
 #include "core/programfile/paradox/ParadoxWriter.h"
@@ -133,11 +134,19 @@ void removeStaleCompanions(const fs::path& db, const std::set<fs::path>& written
     std::set<fs::path> writtenNames;
     for (const fs::path& w : written)
         writtenNames.insert(w.filename());
+    // On a file system that ignores letter case (Windows), "shop.MB" is the "shop.mb" just
+    // written, whichever spelling the listing shows: never stale.
+    const auto isWritten = [&](const fs::path& p) {
+        if (writtenNames.count(p.filename()))
+            return true;
+        std::error_code same;
+        return std::any_of(written.begin(), written.end(),
+                           [&](const fs::path& w) { return fs::equivalent(p, w, same); });
+    };
     std::vector<fs::path> stale;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const fs::path& p = entry.path();
-        if (p.stem() == db.stem() && !writtenNames.count(p.filename()) &&
-            isStaleCompanion(p.extension().string()))
+        if (p.stem() == db.stem() && isStaleCompanion(p.extension().string()) && !isWritten(p))
             stale.push_back(p);
     }
     for (const fs::path& p : stale) {
@@ -195,9 +204,10 @@ ProgramFileResult saveProgramFile(const fs::path& dbPath, const SignProgram& pro
             continue;
         }
         std::string why;
-        std::optional<std::string> bmp = readWholeFile(item.dirtext, kMaxBitmapFile, &why);
+        std::optional<std::string> bmp =
+            readWholeFile(pathFromUtf8(item.dirtext), kMaxBitmapFile, &why);
         if (bmp && !looksLikeBmp(*bmp))
-            why = quoted(fs::path(item.dirtext)) + " is not a BMP file.";
+            why = quoted(pathFromUtf8(item.dirtext)) + " is not a BMP file.";
         if (!bmp || !looksLikeBmp(*bmp)) {
             result.error =
                 failed + "The bitmap of item " + std::to_string(i + 1) + " cannot be used: " + why;
@@ -304,7 +314,7 @@ ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path
             name = base.substr(0, base.size() - 4) + "-" + std::to_string(n) +
                    base.substr(base.size() - 4);
         usedNames.insert(lower(name));
-        item.dirtext = (programFolder / name).string();
+        item.dirtext = utf8FromPath(programFolder / name);
         bitmaps.push_back({programFolder / name, loaded.bitmaps[i]});
     }
     std::string why;

@@ -9,6 +9,7 @@
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -114,9 +115,9 @@ TEST_F(ProgramFileTest, NamesBeyondAsciiInFoldersAndFiles)
         const ProgramItem& item = opened.item(i);
         if (item.itemtype != itemtype::kTexte && item.itemtype != itemtype::kText2)
             continue;
-        const fs::path restored = item.dirtext;
+        const fs::path restored = pathFromUtf8(item.dirtext);
         EXPECT_EQ(restored.parent_path(), away) << item.dirtext;
-        EXPECT_EQ(bytesOf(restored), bytesOf(program.item(i).dirtext));
+        EXPECT_EQ(bytesOf(restored), bytesOf(pathFromUtf8(program.item(i).dirtext)));
     }
 }
 
@@ -282,10 +283,22 @@ TEST_F(ProgramFileTest, SavingReplacesTheWholeTableAndItsCompanions)
     ASSERT_TRUE(saveProgramFile(file, program, home, settings).ok());
 
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(data))
-        names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(data)) {
+        std::string name = e.path().filename().string();
+#ifdef _WIN32
+        // The file system ignores letter case: a replaced "shop.MB" may keep its spelling.
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+#endif
+        names.insert(name);
+    }
+#ifdef _WIN32
+    EXPECT_EQ(names, (std::set<std::string>{"shop.db", "shop.mb", "shop.val", "shop.xls",
+                                            "shop.txt", "other.px", "shopping.x02"}));
+#else
     EXPECT_EQ(names, (std::set<std::string>{"shop.db", "shop.mb", "shop.val", "shop.xls",
                                             "shop.txt", "other.PX", "shopping.X02"}));
+#endif
 
     // A table named relative to the current folder keeps its freshly written companions.
     const fs::path before = fs::current_path();
