@@ -11,6 +11,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(programfile profile sign_decoder program_json)
+# Program files with their BLOB files run to megabytes (a sample .mb holds 2 MB): inputs stay
+# below 256 KiB so the run explores structure rather than copying bytes. The others take the
+# size of their largest seed (at least 4 KiB), libFuzzer's default.
+declare -A maxLen=([programfile]=262144)
+# A smaller quarantine of freed memory keeps the resident size well below the 512 MB limit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
 
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
@@ -28,7 +34,9 @@ for target in "${targets[@]}"; do
   log="$run/$target.log"
   echo "== fuzz_$target for ${seconds} s"
   status=0
-  "$bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=512 -timeout=10 \
+  lenOption=()
+  [ -n "${maxLen[$target]:-}" ] && lenOption=(-max_len="${maxLen[$target]}")
+  "$bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=512 -timeout=10 "${lenOption[@]}" \
     -print_final_stats=1 -artifact_prefix="$run/artifacts/$target/" \
     "$run/corpus/$target" "$run/seeds/$target" >"$log" 2>&1 || status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
