@@ -1,34 +1,93 @@
 #include "gui/Ttpform.h"
 
+#include "core/device/Brightness.h"
+#include "core/editor/EditorStart.h"
 #include "core/editor/SendCommand.h"
+#include "core/editor/SessionSettings.h"
+#include "gui/FormShells.h"
+#include "gui/editor/ProgramFileCommands.h"
+#include "gui/editor/ProgramListView.h"
+#include "gui/editor/PropertyPanel.h"
+#include "gui/editor/TfiletypeForm.h"
+#include "gui/editor/UserPrompts.h"
 #include "gui/link/Tformerror.h"
+#include "platform/QtPictureIo.h"
 #include "platform/QtPictureLoader.h"
+#include "platform/QtTextRasterizer.h"
 #include "platform/TransferRunner.h"
+#include "ui_Ttpform.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QMenuBar>
+#include <QCloseEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QToolButton>
 
 namespace riveruz {
 
 namespace {
-constexpr const char* kTitle = "DU Riveruz 3.4";
 constexpr const char* kPleaseWait = "patientez svp...";
+constexpr int kNoLevelMarked = 4;
+
+MainWindowServices withDefaults(MainWindowServices s)
+{
+    if (!s.prompts)
+        s.prompts = std::make_shared<QtUserPrompts>();
+    if (!s.rasterizer)
+        s.rasterizer = std::make_shared<QtTextRasterizer>();
+    if (!s.pictures)
+        s.pictures = std::make_shared<QtPictureIo>();
+    return s;
+}
+
+void setTitleColour(QWidget* title, bool black)
+{
+    QPalette p = title->palette();
+    p.setColor(QPalette::WindowText, black ? QColor(Qt::black) : QColor(Qt::gray));
+    title->setPalette(p);
+}
+
+// The one local program file of a drop, if that is what was dropped.
+QString droppedProgramFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().front();
+    const QString path = url.toLocalFile();
+    return url.isLocalFile() && isProgramFileName(path.toStdString()) ? path : QString();
+}
+
 } // namespace
 
 Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent), m_session(session), m_services(std::move(services)),
-      m_status(new Tformerror(session.messages, this)), m_runner(new TransferRunner(this))
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::Ttpform>()), m_session(session),
+      m_services(withDefaults(std::move(services))),
+      m_settings(session.programFolder / settingkeys::kFileName), m_editor(session.program),
+      m_chooser(session.programFolder, *m_services.pictures),
+      m_document(session.program, session.programFolder)
 {
-    setObjectName("tpform");
-    setWindowTitle(kTitle);
-    setFixedSize(708, 561);
+    m_ui->setupUi(this);
+    // Fixed size (scaled by Qt on high-DPI screens), system menu and minimise box only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    m_runner = new TransferRunner(this);
+    createForms();
     m_status->attach(*m_runner);
     connect(m_runner, &TransferRunner::runningChanged, this,
             [this](bool running) { setSignCommandsEnabled(!running); });
-    buildMenus();
-    buildAreas();
+    m_files = std::make_unique<ProgramFileCommands>(ProgramFileCommands::Context{
+        m_document, m_settings, *m_services.rasterizer, *m_services.pictures, *m_services.prompts,
+        m_session.messages, m_session.programFolder, this});
+    m_panel = new PropertyPanel(*m_ui,
+                                {m_session, m_editor, *m_services.rasterizer, *m_services.pictures,
+                                 *m_services.prompts, this},
+                                this);
+    m_list = new ProgramListView(m_ui->listview2, m_editor, this);
+    connectMenus();
+    connectCommands();
+    m_panel->showStartPage();
+    refreshWindow(-1);
 }
 
 Ttpform::~Ttpform()
@@ -37,39 +96,127 @@ Ttpform::~Ttpform()
     m_runner->wait();
 }
 
-void Ttpform::buildMenus()
+// Start-up step 2: every other window, once, in the classic design's order.
+void Ttpform::createForms()
 {
-    QMenu* tools = menuBar()->addMenu("Outils");
-    tools->setObjectName("Outils");
-    m_timeMenu = tools->addAction("SET TIME");
-    m_timeMenu->setObjectName("TimeMenu");
-    connect(m_timeMenu, &QAction::triggered, this, &Ttpform::TimeMenuClick);
-    tools->addSeparator();
-    QAction* exit = tools->addAction("Exit");
-    exit->setObjectName("N9");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    const auto keep = [this](QDialog* form) {
+        m_formNames << form->objectName();
+        return form;
+    };
+    m_about = keep(new Tquorbit(this));
+    m_status = new Tformerror(m_session.messages, this);
+    keep(m_status);
+    m_setform = keep(new Tsetform(this));
+    m_nameForm = keep(new TnameForm(this));
+    m_timeForm = keep(new TtimeForm(this));
+    m_filetype =
+        new TfiletypeForm(m_chooser, m_editor, *m_services.prompts, m_session.programFolder, this);
+    keep(m_filetype);
+    m_sknForm = keep(new TsknForm(this));
+    keep(new Ttextscr(this));
+    m_brightform = keep(new Tbrightform(this));
+    m_languageForm = keep(new TlanguageForm(this));
+    keep(new TForm1(this));
+    m_help = keep(new THELP(this));
+    keep(new Tscre(this));
+    m_fdtsel = keep(new TFDTsel(this));
+    m_frmNewBright = keep(new TfrmNewBright(this));
 }
 
-void Ttpform::buildAreas()
+void Ttpform::connectMenus()
 {
-    auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-    m_areaA = new QGroupBox(central);
-    m_areaA->setObjectName("Area_A");
-    m_areaB = new QGroupBox(central);
-    m_areaB->setObjectName("Area_B");
-    m_areaC = new QGroupBox(central);
-    m_areaC->setObjectName("Area_C");
-    m_areaC->setEnabled(false); // until a program is opened or an item committed
-    row->addWidget(m_areaA, 2);
-    row->addWidget(m_areaB, 3);
-    row->addWidget(m_areaC, 2);
-    setCentralWidget(central);
+    Ui::Ttpform& ui = *m_ui;
+    const auto shows = [this](QAction* action, QDialog* form) {
+        connect(action, &QAction::triggered, form, &QWidget::show);
+    };
+    shows(ui.BrightMenu, m_frmNewBright);
+    shows(ui.HourMenu, m_timeForm);
+    shows(ui.ReglerHeure1, m_setform);
+    shows(ui.QUORBIT1, m_about);
+    shows(ui.QUORBIT12, m_about);
+    shows(ui.Language1, m_languageForm);
+    shows(ui.Set1, m_nameForm);
+    shows(ui.Apparence1, m_sknForm);
+    shows(ui.N5, m_help);
+    shows(ui.Times, m_fdtsel);
+    connect(ui.TimeMenu, &QAction::triggered, this, &Ttpform::TimeMenuClick);
+    connect(ui.N2, &QAction::triggered, this, &Ttpform::TimeMenuClick);
+    connect(ui.Open1, &QAction::triggered, this, &Ttpform::Open1Click);
+    connect(ui.Save1, &QAction::triggered, this, [this] {
+        if (m_files->save())
+            refreshWindow(m_list->selectedLine());
+    });
+    connect(ui.N9, &QAction::triggered, this, &QWidget::close);
+    connect(ui.Cancle1, &QAction::triggered, this, &Ttpform::Cancle1Click);
+    connect(ui.listview2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (m_list->selectedLine() >= 0)
+            m_ui->TimeBetwween->popup(m_ui->listview2->viewport()->mapToGlobal(at));
+    });
+}
+
+void Ttpform::connectCommands()
+{
+    Ui::Ttpform& ui = *m_ui;
+    connect(ui.btn11, &QPushButton::clicked, this, &Ttpform::btn11Click);
+    connect(ui.btn12, &QPushButton::clicked, this, &Ttpform::Open1Click);
+    connect(ui.btn13, &QPushButton::clicked, m_help, &QWidget::show);
+    // The questions-and-answers sheet belongs to the help issue; until it lands the button
+    // says so through the help shell rather than doing nothing.
+    connect(ui.btn14, &QPushButton::clicked, m_help, &QWidget::show);
+    connect(ui.btn1, &QPushButton::clicked, this, &Ttpform::btn1Click);
+    const std::array<QPushButton*, 5> typeButtons{ui.btn2, ui.btn3, ui.btn4, ui.btn5, ui.btn6};
+    for (std::size_t i = 0; i < typeButtons.size(); ++i)
+        connect(typeButtons[i], &QPushButton::clicked, this,
+                [this, i] { typeButtonClick(static_cast<int>(i) + 2); });
+    connect(m_panel, &PropertyPanel::animationChosen, this, &Ttpform::lst1Click);
+    connect(m_filetype, &TfiletypeForm::itemCreated, this, &Ttpform::itemCreated);
+    connect(ui.OK, &QPushButton::clicked, this, &Ttpform::OKClick);
+    connect(m_list, &ProgramListView::lineChosen, this, &Ttpform::listview2Click);
+    connect(ui.Button3, &QToolButton::clicked, this, &Ttpform::Button3Click);
+    connect(ui.BitBtn1, &QToolButton::clicked, this, [this] { moveClick(-1); });
+    connect(ui.BitBtn2, &QToolButton::clicked, this, [this] { moveClick(+1); });
+    connect(ui.BitBtn3, &QToolButton::clicked, this, &Ttpform::BitBtn3Click);
+    connect(ui.button6, &QPushButton::clicked, this, &Ttpform::Button6Click);
+    connect(ui.button2, &QPushButton::clicked, this, [this] {
+        if (m_session.program.count != kMaxItems)
+            m_filetype->showChooser();
+    });
+    connect(ui.button5, &QPushButton::clicked, m_brightform, &QWidget::show);
+}
+
+void Ttpform::showEvent(QShowEvent* event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+// Start-up steps 3 to 5, when the window is first shown.
+void Ttpform::FormShow()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    prepareProgramAtStart(m_session.program);
+    if (!m_session.programFolder.empty()) {
+        const std::string problem =
+            writePlaceholderBitmap(m_session.programFolder / "1.bmp", *m_services.pictures);
+        if (!problem.empty())
+            m_services.prompts->warn(this,
+                                     QString::fromStdString(m_session.messages.text("SystemMSG")),
+                                     QString::fromStdString(problem));
+    }
+    const EditorStartLists lists = readEditorStartLists(m_settings);
+    m_chooser.setAnimationNames(lists.chooserAnimations);
+    m_filetype->refreshLists();
+    m_panel->setEffectNames(lists.entryEffects);
+    BitmapSeltct(kNoLevelMarked);
 }
 
 void Ttpform::setSignCommandsEnabled(bool enabled)
 {
-    m_timeMenu->setEnabled(enabled);
+    m_ui->TimeMenu->setEnabled(enabled);
 }
 
 void Ttpform::TimeMenuClick()
@@ -107,6 +254,86 @@ void Ttpform::Button6Click()
             sequence.run(snapshot);
         },
         portDeviceName(m_session.port));
+}
+
+bool Ttpform::openProgramFile(const QString& path)
+{
+    if (!m_files->openPath(path))
+        return false;
+    programOpened();
+    return true;
+}
+
+void Ttpform::Open1Click()
+{
+    if (m_files->open())
+        programOpened();
+}
+
+// After a program is loaded: both lists, the level marks, the type buttons; nothing pending.
+void Ttpform::programOpened()
+{
+    m_progress.started = true;
+    m_progress.levelsShown = true;
+    m_shownLine = -1;
+    refreshWindow(-1);
+    m_panel->showStartPage();
+    BitmapSeltct(brightnessLevelIndex(storedBrightness(m_settings)));
+}
+
+void Ttpform::closeEvent(QCloseEvent* event)
+{
+    if (m_files->mayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Ttpform::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedProgramFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Ttpform::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedProgramFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (m_files->mayDiscardChanges())
+        openProgramFile(path);
+}
+
+// The window's enabled states and both lists, from the program.
+void Ttpform::refreshWindow(int line)
+{
+    Ui::Ttpform& ui = *m_ui;
+    const WindowControls c = windowControls(m_session.program, m_progress);
+    const std::array<QPushButton*, 6> types{ui.btn1, ui.btn2, ui.btn3, ui.btn4, ui.btn5, ui.btn6};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        types[i]->setEnabled(c.typeButtons[i]);
+    ui.OK->setEnabled(c.ok);
+    ui.Area_C->setEnabled(c.programArea);
+    ui.lbl4->setEnabled(c.productLabel);
+    setTitleColour(ui.pnl13, c.typeTitleBlack);
+    setTitleColour(ui.pnl12, c.listTitleBlack);
+    for (QToolButton* b : {ui.btn7, ui.btn8, ui.btn9, ui.btn10})
+        b->setEnabled(c.levelButtons);
+    m_list->refresh(line);
+    ui.lbl2->setText(QString::fromStdString(itemCountText(m_session.program)));
+    const std::filesystem::path file = m_document.file();
+    ui.lbl6->setText(file.empty() ? tr("Nouveau programme")
+                                  : QString::fromStdString(file.filename().string()));
+}
+
+// Marks the current brightness level on the level buttons of pnl2; none for 4.
+void Ttpform::BitmapSeltct(int index)
+{
+    const std::array<bool, 4> marks = selectedLevelButtons(index);
+    const std::array<QToolButton*, 4> buttons{m_ui->btn7, m_ui->btn8, m_ui->btn9, m_ui->btn10};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setChecked(marks[i]);
 }
 
 } // namespace riveruz

@@ -1,6 +1,6 @@
 #include "platform/TransferRunner.h"
 
-#include "platform/QtSerialPort.h"
+#include "platform/NamedSerialPort.h"
 #include "platform/SystemClock.h"
 
 #include <QThread>
@@ -51,7 +51,7 @@ bool TransferRunner::start(Job job, const std::string& deviceName)
     m_cancel = false;
     Q_EMIT runningChanged(true);
     m_thread = QThread::create([this, job = std::move(job), deviceName] {
-        QtSerialPort port;
+        NamedSerialPort port;
         SystemClock clock;
         SignalObserver observer(*this);
         SignLink link(port, clock, observer);

@@ -1,8 +1,9 @@
 // Runs one transfer at a time on a worker thread.
 //
-// The job gets a SignLink over a QSerialPort created on the worker thread, the system clock
-// and the cancel flag; what it reports arrives on the UI thread as queued signals. While a
-// job runs, start() refuses another, so two commands never share the port.
+// The job gets a SignLink over the named port (a serial device or a serial server) created
+// on the worker thread, the system clock and the cancel flag; what it reports arrives on the
+// UI thread as queued signals. While a job runs, start() refuses another, so two commands
+// never share the port.
 #pragma once
 
 #include "core/link/SignLink.h"

@@ -227,7 +227,7 @@ int send(CliContext& ctx, const std::string& path, const std::string& port,
         std::fprintf(stderr, "riveruz-cli: warning: the program's working hours are unreadable; "
                              "sending those of the settings file\n");
     s.scheduleText = pendingScheduleText(fromFile ? *fromFile : stored);
-    return runSend(ctx, ctx.portDevice(port), s);
+    return runSend(ctx, port, s);
 }
 
 } // namespace
@@ -281,7 +281,10 @@ void addProgramCommands(CLI::App& app, std::function<CliContext&()> context,
     CLI::App* sendCmd = app.add_subcommand(
         "send", "Upload a program with clock, brightness and working hours to the signs");
     sendCmd->add_option("program", a->program, "Program file (.db)")->required();
-    sendCmd->add_option("--port", a->port, "Serial device of the signs (default: port discovery)");
+    sendCmd->add_option(
+        "--port", a->port,
+        "Port of the signs: a serial device, tcp://HOST:PORT or rfc2217://HOST:PORT (default: each "
+        "known sign's port, else port discovery)");
     sendCmd->add_option(
         "--target", a->targets,
         "Sign address, optionally :0 or :1 for the height flag (repeatable; default: "

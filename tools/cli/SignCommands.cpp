@@ -18,7 +18,9 @@ struct SignOptions
 
 void addSignOptions(CLI::App* sub, SignOptions& o)
 {
-    sub->add_option("--port", o.port, "Serial device of the sign (default: port discovery)");
+    sub->add_option("--port", o.port,
+                    "Port of the signs: a serial device, tcp://HOST:PORT or rfc2217://HOST:PORT "
+                    "(default: each known sign's port, else port discovery)");
     sub->add_option("--target", o.targets,
                     "Sign address, 10 characters, optionally :0 or :1 for the height flag "
                     "(repeatable; default: the known signs of the settings file)");
@@ -31,7 +33,7 @@ int sendKind(CliContext& ctx, const SignOptions& o, SendSnapshot snapshot)
     if (!targets)
         throw error;
     snapshot.targets = *targets;
-    return runSend(ctx, ctx.portDevice(o.port), snapshot);
+    return runSend(ctx, o.port, snapshot);
 }
 
 } // namespace
@@ -106,7 +108,7 @@ void addSignCommands(CLI::App& app, std::function<CliContext&()> context,
                 throw error;
             const int index = std::toupper(static_cast<unsigned char>((*style)[0])) - 'A';
             return runCommandToEach(
-                ctx, ctx.portDevice(styleOpts->port), *targets, "display style",
+                ctx, styleOpts->port, *targets, "display style",
                 [index](const TargetSign& t) { return displayStylePayload(t.address, index); });
         };
     });

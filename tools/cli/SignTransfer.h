@@ -1,5 +1,8 @@
-// Running a send from the command line: on this thread, over the host's serial port, with
-// progress on stderr and one line per target at the end.
+// Running a send from the command line: each port of the targets on a thread of its own (a
+// fleet), one line per target as soon as it ends.
+//
+// The port of a target: --port when given (then for every target), else the target's own
+// port from the known signs, else the editor's port (port discovery or "commport").
 #pragma once
 
 #include "CliContext.h"
@@ -9,13 +12,13 @@
 
 namespace riveruz::cli {
 
-// Runs the sequence and prints the outcome; returns the exit status (1 when a sign did not
-// acknowledge or the port failed).
-int runSend(const CliContext& ctx, const std::string& device, const SendSnapshot& snapshot);
+// Runs the send and prints the outcome; returns the exit status (1 when a sign did not
+// acknowledge or a port failed, 2 for a malformed --port or clashing port names).
+int runSend(const CliContext& ctx, const std::string& portOption, const SendSnapshot& snapshot);
 
-// Sends one command record (display style) to each target.
-int runCommandToEach(const CliContext& ctx, const std::string& device, const TargetList& targets,
-                     const std::string& what,
+// Sends one command record (display style) to each target, in order, each on its own port.
+int runCommandToEach(const CliContext& ctx, const std::string& portOption,
+                     const TargetList& targets, const std::string& what,
                      const std::function<ByteString(const TargetSign&)>& payloadFor);
 
 } // namespace riveruz::cli

@@ -9,6 +9,7 @@
 #include "host/SignOptions.h"
 #include "host/SignServer.h"
 #include "host/StopSignals.h"
+#include "host/TcpListener.h"
 #include "platform/posix/HostSignRegistry.h"
 
 #include <QStringList>
@@ -67,7 +68,14 @@ int main(int argc, char** argv)
                          registration.error.c_str());
     }
 
+    TcpListener listener;
+    if (!options.listenHost.empty() &&
+        !listener.listen(options.listenHost, options.listenPort, &error))
+        return fail(error);
+
     std::printf("%s\n", line.devicePath().c_str());
+    if (listener.fd() >= 0)
+        std::printf("%s\n", listener.portName().c_str());
     std::fflush(stdout);
 
     VirtualSign sign(options.addresses);
@@ -75,6 +83,7 @@ int main(int argc, char** argv)
     SignServer server(line, sign, faults);
     server.setLog(log.isOpen() ? &log : nullptr);
     server.setPaceBaud(options.paceBaud);
+    server.setListener(listener.fd() >= 0 ? &listener : nullptr);
     if (!options.dumpDir.empty())
         server.setUploadCompleted([&] {
             std::string dumpError;

@@ -134,12 +134,20 @@ FileReadResult DiskFileStore::read(const fs::path& file, std::uintmax_t maxBytes
         result.error = "cannot open " + file.string() + ": " + errnoText(errno);
         return result;
     }
-    // Read in pieces up to one byte past the limit, so a file that grows while it is read
-    // (or a device that never ends) is still refused, and no more is held than allowed.
+    // Read straight into a buffer of the size the file has, then on in pieces up to one byte
+    // past the limit, so a file that grows while it is read (or a device that never ends) is
+    // still refused, and no more is held than allowed.
+    bool tooLarge = false;
+    const std::uintmax_t expected = fs::is_regular_file(status) ? fs::file_size(file, ec) : 0;
+    if (!ec && expected > maxBytes) {
+        tooLarge = true;
+    } else if (!ec && expected > 0) {
+        result.bytes.resize(static_cast<std::size_t>(expected));
+        result.bytes.resize(std::fread(result.bytes.data(), 1, result.bytes.size(), in));
+    }
     char buffer[8192];
     std::size_t got = 0;
-    bool tooLarge = false;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+    while (!tooLarge && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
         if (result.bytes.size() + got > maxBytes) {
             tooLarge = true;
             break;

@@ -25,7 +25,7 @@ std::string MessageTexts::text(const std::string& key) const
 
 std::string MessageTexts::builtIn(const std::string& key)
 {
-    static const std::array<std::pair<const char*, const char*>, 11> kBuiltIn{{
+    static const std::array<std::pair<const char*, const char*>, 13> kBuiltIn{{
         {"SendingOk", "Sent successfully."},
         {"AnswerError", "The sign did not answer."},
         {"Sending", "Sending..."},
@@ -37,6 +37,8 @@ std::string MessageTexts::builtIn(const std::string& key)
         {"selectAfun", "Select an item first."},
         {"strlenError", "The text is too long."},
         {"Cancelled", "Transfer cancelled."},
+        {"Typetext", "Type the text in the box below."},
+        {"SaveChanges", "The program has changes that are not saved. Save them first?"},
     }};
     for (const auto& [k, v] : kBuiltIn)
         if (key == k)

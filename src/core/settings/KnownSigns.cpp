@@ -1,6 +1,7 @@
 #include "core/settings/KnownSigns.h"
 
 #include "core/base/CodePage.h"
+#include "core/link/NetworkPortName.h"
 
 #include <algorithm>
 
@@ -35,10 +36,10 @@ std::string protectedValue(std::string_view value)
     return hasOuterBlankOrQuotes(value) ? "\"" + std::string(value) + "\"" : std::string(value);
 }
 
-// Whether key is `address`i, `height`i or `name`i with i > count.
+// Whether key is `address`i, `height`i, `name`i or `port`i with i > count.
 bool numberedBeyond(std::string_view key, std::size_t count)
 {
-    for (const std::string_view prefix : {"address", "height", "name"}) {
+    for (const std::string_view prefix : {"address", "height", "name", "port"}) {
         if (key.size() <= prefix.size())
             continue;
         const std::string_view head = key.substr(0, prefix.size());
@@ -99,7 +100,12 @@ KnownSignsRead readKnownSigns(const ProfileDocument& settings)
                                       std::to_string(flag) + "; it must be 0 or 1.");
             continue;
         }
-        result.signs.push_back({address, static_cast<std::uint8_t>(flag), name});
+        const std::string port = settingText(settings, kSigns, signPortKey(i), "");
+        if (auto problem = portNameProblem(port)) {
+            result.problems.push_back(describe(i, name) + " is left out. " + *problem);
+            continue;
+        }
+        result.signs.push_back({address, static_cast<std::uint8_t>(flag), name, port});
     }
     return result;
 }
@@ -119,6 +125,11 @@ KnownSignsWrite writeKnownSigns(const Settings& settings, const TargetList& sign
         }
         if (!ProfileDocument::isStorable(kSigns, signNameKey(index), signs[i].name))
             return {false, describe(index, signs[i].name) + ": a name cannot hold a line break."};
+        if (auto problem = portNameProblem(signs[i].port))
+            return {false, describe(index, signs[i].name) + ": " + *problem};
+        if (!ProfileDocument::isStorable(kSigns, signPortKey(index), signs[i].port))
+            return {false,
+                    describe(index, signs[i].name) + ": a port name cannot hold a line break."};
     }
     const bool written = settings.update([&](ProfileDocument& doc) {
         bool changed = doc.set(kSigns, signCount.key, std::to_string(signs.size()));
@@ -129,6 +140,12 @@ KnownSignsWrite writeKnownSigns(const Settings& settings, const TargetList& sign
             changed = doc.set(kSigns, signHeightKey(index), std::to_string(signs[i].heightFlag)) ||
                       changed;
             changed = doc.set(kSigns, signNameKey(index), protectedValue(signs[i].name)) || changed;
+            // An empty port is left out of the file: that is what a missing key means.
+            if (signs[i].port.empty())
+                changed = doc.removeKey(kSigns, signPortKey(index)) || changed;
+            else
+                changed =
+                    doc.set(kSigns, signPortKey(index), protectedValue(signs[i].port)) || changed;
         }
         // Entries beyond the new count would only confuse a reader of the file.
         for (const ProfileEntry& entry : doc.entries(kSigns)) {

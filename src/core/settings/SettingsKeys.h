@@ -67,7 +67,8 @@ inline constexpr std::string_view kEndHourDefault = "17";
 inline constexpr std::string_view kEndMinuteDefault = "00";
 inline constexpr bool kNonStopDefault = false;
 
-// Section signs: the known signs (count, then address i, height i, name i for i = 1..count).
+// Section signs: the known signs (count, then address i, height i, name i and port i for
+// i = 1..count; an empty or missing port i means the editor's own port).
 inline constexpr IntKey signCount{kSigns, "count", 0};
 
 inline std::string effectKey(int i)
@@ -129,6 +130,10 @@ inline std::string signHeightKey(int i)
 inline std::string signNameKey(int i)
 {
     return "name" + std::to_string(i);
+}
+inline std::string signPortKey(int i)
+{
+    return "port" + std::to_string(i);
 }
 
 } // namespace riveruz::settingkeys

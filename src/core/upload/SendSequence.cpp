@@ -100,6 +100,8 @@ SendReport SendSequence::run(const SendSnapshot& s)
             outcome.hoursOk = sendWorkingHours(target, s.scheduleText);
             break;
         }
+        if (m_targetFinished)
+            m_targetFinished(outcome);
         report.targets.push_back(std::move(outcome));
     }
     if (cancelled()) {

@@ -73,6 +73,13 @@ public:
 
     SendReport run(const SendSnapshot& snapshot);
 
+    // Called as each target ends, before its outcome goes into the report: a fleet prints
+    // the target's line at once and may add what the port knows about a failure.
+    void setTargetFinished(std::function<void(TargetOutcome&)> callback)
+    {
+        m_targetFinished = std::move(callback);
+    }
+
     // The steps, each usable alone.
     bool sendClock(const TargetSign& target);
     bool sendBrightness(const TargetSign& target, int level);
@@ -88,6 +95,7 @@ private:
     std::function<void(SignLink&)> m_refreshPort;
     const std::atomic<bool>* m_cancel;
     bool m_cancelReported = false;
+    std::function<void(TargetOutcome&)> m_targetFinished;
 };
 
 } // namespace riveruz

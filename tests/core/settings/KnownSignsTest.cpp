@@ -87,6 +87,42 @@ TEST(KnownSigns, WriteReplacesTheSectionAndReadsBackExactly)
     EXPECT_FALSE(writeKnownSigns(settings, TargetList(kMaxTargets + 1, signs[0])).ok);
 }
 
+TEST(KnownSigns, EachSignMayNameItsOwnPort)
+{
+    test::TempDir dir;
+    const Settings settings(dir / "ziviroda.ini", std::make_shared<DiskFileStore>(),
+                            [](std::string_view) {});
+    const TargetList signs = {{"SIGN000001", 0, "Hall", "rfc2217://[::1]:4001"},
+                              {"SIGN000002", 0, "Gate", ""},
+                              {"SIGN000003", 0, "Yard", "/dev/ttyUSB3"}};
+    ASSERT_TRUE(writeKnownSigns(settings, signs).ok);
+    const std::string text = settings.load().toBytes();
+    EXPECT_EQ(text.find("port2"), std::string::npos) << "an empty port is not written";
+    const KnownSignsRead read = readKnownSigns(settings.load());
+    ASSERT_EQ(read.signs.size(), 3u);
+    for (std::size_t i = 0; i < signs.size(); ++i)
+        EXPECT_EQ(read.signs[i].port, signs[i].port);
+
+    // Fewer signs take their ports along; a malformed port refuses the write.
+    ASSERT_TRUE(writeKnownSigns(settings, {signs[1]}).ok);
+    EXPECT_EQ(settings.load().toBytes().find("port1"), std::string::npos);
+    const KnownSignsWrite refused =
+        writeKnownSigns(settings, {{"SIGN000009", 0, "Dock", "tcp://dock"}});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.problem, "Sign 1 (\"Dock\"): The port name \"tcp://dock\" has no port "
+                               "number; add one after a colon, as in :4001.");
+
+    // A malformed port read from the file leaves that sign out, with the reason.
+    const KnownSignsRead bad =
+        readKnownSigns(doc("[signs]\r\ncount=2\r\n"
+                           "address1=SIGN000001\r\nport1=tcp://:4001\r\n"
+                           "address2=SIGN000002\r\nport2=TCP://Shop:4001\r\n"));
+    ASSERT_EQ(bad.signs.size(), 1u);
+    EXPECT_EQ(bad.signs[0].port, "TCP://Shop:4001");
+    ASSERT_EQ(bad.problems.size(), 1u);
+    EXPECT_NE(bad.problems[0].find("names no host"), std::string::npos) << bad.problems[0];
+}
+
 TEST(KnownSigns, AtMostSixtyOneSignsAreRead)
 {
     std::string text = "[signs]\r\ncount=70\r\n";

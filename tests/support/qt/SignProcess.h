@@ -71,6 +71,18 @@ public:
     SignProcess(const SignProcess&) = delete;
     SignProcess& operator=(const SignProcess&) = delete;
 
+    // The next line the sign prints on standard output (with --listen, its port name comes
+    // after the device); empty when none comes in time.
+    std::string nextLine()
+    {
+        const QDeadlineTimer deadline(kWaitDeadline.count());
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running &&
+               !deadline.hasExpired())
+            m_process.waitForReadyRead(
+                static_cast<int>(std::min<qint64>(100, deadline.remainingTime())));
+        return m_process.readLine().trimmed().toStdString();
+    }
+
     // Empty when the sign printed no device (see the process's standard error).
     const std::string& device() const { return m_device; }
     QProcess& process() { return m_process; }

@@ -1,5 +1,6 @@
 #include "SignOptions.h"
 
+#include "core/link/NetworkPortName.h"
 #include "core/link/WireConstants.h"
 
 #include <QCommandLineParser>
@@ -71,8 +72,14 @@ ParsedOptions parseSignOptions(const QStringList& arguments, const std::string& 
         "fault-seq", "Apply the faults only to item records of this sequence number.", "N");
     const QCommandLineOption pace(
         "pace-baud", "Read and answer at the pace of a line of this speed (e.g. 9600).", "baud");
+    const QCommandLineOption listen(
+        "listen",
+        "Also serve raw bytes over TCP on HOST:PORT (an address literal such as 127.0.0.1 or "
+        "[::1]; port 0 picks a free one), one client at a time; prints its port name "
+        "tcp://HOST:PORT on the second line.",
+        "host:port");
     parser.addOptions({help, versionOption, device, address, log, dump, silent, wrong, delay,
-                       failAttempts, overflow, dropAfter, faultKind, faultSeq, pace});
+                       failAttempts, overflow, dropAfter, faultKind, faultSeq, pace, listen});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText().toStdString());
@@ -93,6 +100,18 @@ ParsedOptions parseSignOptions(const QStringList& arguments, const std::string& 
             return failure("the address '" + a.toStdString() + "' is not exactly 10 characters");
         const QByteArray bytes = a.toLatin1();
         o.addresses.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    if (parser.isSet(listen)) {
+        // The editor's own reading of "tcp://HOST:PORT", with port 0 let through.
+        std::string value = parser.value(listen).toStdString();
+        const bool anyPort = value.size() > 2 && value.compare(value.size() - 2, 2, ":0") == 0;
+        if (anyPort)
+            value.back() = '1';
+        auto parsed = parseNetworkPortName("tcp://" + value);
+        if (auto* problem = std::get_if<std::string>(&parsed))
+            return failure("--listen: " + *problem);
+        o.listenHost = std::get<NetworkPortName>(parsed).host;
+        o.listenPort = anyPort ? 0 : std::get<NetworkPortName>(parsed).port;
     }
     o.logPath = parser.value(log).toStdString();
     o.dumpDir = parser.value(dump).toStdString();

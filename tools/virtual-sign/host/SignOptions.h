@@ -18,6 +18,10 @@ struct SignOptions
     std::string dumpDir;               // empty: no dump
     FaultOptions faults;
     int paceBaud = 0; // 0: as fast as the line allows
+    // --listen HOST:PORT: also serve raw bytes over TCP on this address literal (port 0: the
+    // system picks one); empty host: no listener.
+    std::string listenHost;
+    int listenPort = 0;
 };
 
 struct ParsedOptions

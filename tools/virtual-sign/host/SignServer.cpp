@@ -39,11 +39,35 @@ struct SignServer::Impl
     TimePoint lastFed = start;
     TimePoint lineFreeIn = start;  // pacing: when the next incoming byte can have arrived
     TimePoint lineFreeOut = start; // pacing: when the next answer byte can have left
+    int client = -1;               // the TCP client, when one is connected
+    int answerFd = -1;             // where the bytes of the record being served came from
 
     explicit Impl(SignServer& server)
         : s(server),
-          byteTime(server.m_paceBaud > 0 ? Micros(10'000'000 / server.m_paceBaud) : Micros(0))
+          byteTime(server.m_paceBaud > 0 ? Micros(10'000'000 / server.m_paceBaud) : Micros(0)),
+          answerFd(server.m_line.fd())
     {
+    }
+    ~Impl() { dropClient(); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void dropClient()
+    {
+        if (client < 0)
+            return;
+        ::close(client);
+        if (answerFd == client)
+            answerFd = s.m_line.fd();
+        client = -1;
+    }
+
+    void acceptClient()
+    {
+        const int fd = s.m_listener->accept();
+        if (fd < 0)
+            return;
+        client = fd;
     }
 
     bool paced() const { return byteTime.count() > 0; }
@@ -95,9 +119,11 @@ struct SignServer::Impl
             // A full buffer means the editor reads nothing: the answer is lost, as on a
             // line nobody listens to.
             if (!o.bytes.empty())
-                static_cast<void>(::write(s.m_line.fd(), o.bytes.data(), o.bytes.size()));
+                static_cast<void>(::write(answerFd, o.bytes.data(), o.bytes.size()));
             if (o.hangUp) {
-                if (!o.bytes.empty())
+                // A socket delivers what was written before it closes; a pseudo-terminal
+                // drops it, so there the answer must be taken first.
+                if (!o.bytes.empty() && answerFd == s.m_line.fd())
                     waitUntilAnswerTaken();
                 return true;
             }
@@ -136,10 +162,19 @@ struct SignServer::Impl
     }
 
     // Reads what the line holds; false when the line failed.
-    bool readLine(TimePoint now)
+    bool readLine(TimePoint now) { return readFrom(s.m_line.fd(), now); }
+
+    // Reads what the client sent; a client that hung up is let go.
+    void readClient(TimePoint now)
+    {
+        if (!readFrom(client, now))
+            dropClient();
+    }
+
+    bool readFrom(int fd, TimePoint now)
     {
         char buffer[4096];
-        const ssize_t n = ::read(s.m_line.fd(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return true;
         if (n <= 0) {
@@ -147,6 +182,7 @@ struct SignServer::Impl
                                : std::string("cannot read the line: ") + std::strerror(errno);
             return false;
         }
+        answerFd = fd;
         for (ssize_t i = 0; i < n; ++i) {
             TimePoint due = now;
             if (paced()) {
@@ -189,8 +225,15 @@ struct SignServer::Impl
             if (writeDue(SteadyClock::now()))
                 return ServeEnd::LineDropped;
 
-            pollfd fds[2] = {{s.m_line.fd(), POLLIN, 0}, {stopFd, POLLIN, 0}};
-            const int ready = ::poll(fds, 2, pollTimeoutMs(SteadyClock::now()));
+            // poll() skips the entries whose descriptor is negative. While a client is
+            // served the next one waits in the listen queue, so a client that reconnects at
+            // once is taken as soon as the sign has seen the last one go.
+            const int listenFd = s.m_listener && client < 0 ? s.m_listener->fd() : -1;
+            pollfd fds[4] = {{s.m_line.fd(), POLLIN, 0},
+                             {stopFd, POLLIN, 0},
+                             {listenFd, POLLIN, 0},
+                             {client, POLLIN, 0}};
+            const int ready = ::poll(fds, 4, pollTimeoutMs(SteadyClock::now()));
             if (ready < 0) {
                 if (errno == EINTR)
                     continue;
@@ -199,6 +242,10 @@ struct SignServer::Impl
             }
             if (fds[1].revents != 0)
                 return ServeEnd::Stopped;
+            if (fds[2].revents & POLLIN)
+                acceptClient();
+            if (fds[3].revents & (POLLIN | POLLHUP | POLLERR))
+                readClient(SteadyClock::now());
             if (fds[0].revents & POLLIN) {
                 if (!readLine(SteadyClock::now()))
                     return ServeEnd::LineFailed;

@@ -14,10 +14,15 @@
 // closes the line and ends, which the editor sees as a line that hung up and a device that
 // no longer opens. This is what unplugging a sign does, and a virtual sign that went on
 // running with no line would only mislead port discovery.
+//
+// A TCP listener (--listen) serves beside the line: one client at a time, raw bytes into the
+// same sign, and each answer goes back the way its record came. A client that hangs up only
+// ends its connection; a dropped line drops the client with the process.
 #pragma once
 
 #include "RecordLog.h"
 #include "SignLine.h"
+#include "TcpListener.h"
 #include "engine/FaultPolicy.h"
 #include "engine/VirtualSign.h"
 
@@ -43,6 +48,7 @@ public:
 
     void setLog(RecordLog* log) { m_log = log; }
     void setPaceBaud(int baud) { m_paceBaud = baud; }
+    void setListener(const TcpListener* listener) { m_listener = listener; }
     // Called after "Startdisplay" has been taken.
     void setUploadCompleted(std::function<void()> callback)
     {
@@ -60,6 +66,7 @@ private:
     FaultPolicy& m_faults;
     RecordLog* m_log = nullptr;
     int m_paceBaud = 0;
+    const TcpListener* m_listener = nullptr;
     std::function<void()> m_uploadCompleted;
     std::string m_error;
 };
