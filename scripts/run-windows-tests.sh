@@ -2,7 +2,9 @@
 # The core on Windows: cross-builds the core, the sign engine and their Qt-free tests with
 # mingw-w64 (cmake/mingw-w64.cmake, GoogleTest from Debian's sources in /usr/src/googletest)
 # into build/mingw, then runs every test executable under Wine. Prints each executable's
-# GoogleTest summary and exits non-zero when any test fails.
+# GoogleTest summary and exits non-zero when any test fails. On a fresh machine (2 cores) it
+# takes about 3 minutes: packages about 1, the build 1 min 40 s without ccache, Wine's first
+# start 5 s and the tests 2 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
