@@ -2,6 +2,7 @@
 // the program-file tests, the pxlib cross-check and the benchmark.
 #pragma once
 
+#include "core/base/Utf8Path.h"
 #include "core/model/SignProgram.h"
 #include "core/programfile/ProgramFile.h"
 
@@ -116,7 +117,7 @@ inline SignProgram sampleProgram(const std::filesystem::path& programFolder)
     };
     ProgramItem& texte = add(itemtype::kTexte, "Texte.0");
     texte.text = "Caf\xC3\xA9 ouvert \xE2\x82\xAC 2"; // "Café ouvert € 2"
-    texte.dirtext = (programFolder / "Texte.0.bmp").string();
+    texte.dirtext = utf8FromPath(programFolder / "Texte.0.bmp");
     texte.inmode = 1;
     texte.outmode = 1;
     texte.inspeed = 3;
@@ -131,7 +132,7 @@ inline SignProgram sampleProgram(const std::filesystem::path& programFolder)
     texte.dates = "01/03/2024";
     texte.datee = "15/04/2024";
     texte.caption = "1/3 To 15/4  1:Texte.0";
-    writeBytes(texte.dirtext, makeBmp4(96, 16, 1));
+    writeBytes(pathFromUtf8(texte.dirtext), makeBmp4(96, 16, 1));
 
     ProgramItem& anim = add(7, "Animation 7");
     anim.text = "Animation 7";
@@ -176,12 +177,12 @@ inline SignProgram sampleProgram(const std::filesystem::path& programFolder)
 
     ProgramItem& text2 = add(itemtype::kText2, "Text2.7");
     text2.text = "LIGNE 1\r\nLIGNE 2";
-    text2.dirtext = (programFolder / "Text2.7.bmp").string();
+    text2.dirtext = utf8FromPath(programFolder / "Text2.7.bmp");
     text2.Font5x7 = 1;
     text2.fontsize = 8;
     text2.fontcode = 0x50;
     text2.active = false;
-    writeBytes(text2.dirtext, makeBmp4(48, 16, 2));
+    writeBytes(pathFromUtf8(text2.dirtext), makeBmp4(48, 16, 2));
 
     for (int i = 0; i < p.count; ++i) {
         ProgramItem& item = p.item(i);

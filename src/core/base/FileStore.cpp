@@ -2,6 +2,8 @@
 // POSIX, _commit on Windows) are the only system-specific lines here.
 #include "core/base/FileStore.h"
 
+#include "core/base/Utf8Path.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -102,7 +104,7 @@ std::string quotedPath(const fs::path& path)
 {
     // Built by appending: GCC 12 warns falsely about "\"" + string in optimised builds.
     std::string q(1, '"');
-    q += path.string();
+    q += utf8FromPath(path);
     q += '"';
     return q;
 }

@@ -1,6 +1,7 @@
 #include "core/editor/ItemTypeChooser.h"
 
 #include "core/base/Utf8Limit.h"
+#include "core/base/Utf8Path.h"
 #include "core/model/ItemDefaults.h"
 #include "core/model/ItemFields.h"
 
@@ -8,12 +9,6 @@
 
 namespace riveruz {
 namespace {
-
-std::string pathText(const std::filesystem::path& p)
-{
-    const std::u8string s = p.u8string();
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
-}
 
 std::string bitmapStem(int typeIndex)
 {
@@ -141,7 +136,7 @@ int ItemTypeChooser::freeBitmapNumber(const SignProgram& program, std::string_vi
     int k = program.count;
     const auto inUse = [&](int n) {
         const std::string path =
-            pathText(m_folder / (std::string(stem) + std::to_string(n) + ".bmp"));
+            utf8FromPath(m_folder / (std::string(stem) + std::to_string(n) + ".bmp"));
         for (int i = 0; i < program.count; ++i) {
             if (program.item(i).dirtext == path)
                 return true;
@@ -170,7 +165,7 @@ CreateResult ItemTypeChooser::create(ProgramEditor& editor, const ChooserRequest
         const std::string stem = bitmapStem(request.typeIndex);
         label = stem + std::to_string(freeBitmapNumber(program, stem));
         const std::filesystem::path bitmap = m_folder / (label + ".bmp");
-        item.dirtext = pathText(bitmap);
+        item.dirtext = utf8FromPath(bitmap);
         if (utf8Length(item.dirtext) > kDirtextWidth)
             return {CreateStatus::PathTooLong, -1,
                     "The program folder's path is too long for the item's picture file: " +
@@ -187,7 +182,7 @@ CreateResult ItemTypeChooser::create(ProgramEditor& editor, const ChooserRequest
     } else if (*type == itemtype::kPicture) {
         if (request.picture.empty())
             return {};
-        item.dirtext = pathText(request.picture);
+        item.dirtext = utf8FromPath(request.picture);
         if (utf8Length(item.dirtext) > kDirtextWidth)
             return {CreateStatus::PathTooLong, -1,
                     "The picture's path is longer than 200 characters: " + item.dirtext};

@@ -1,6 +1,7 @@
 #include "core/programfile/ProgramFile.h"
 
 #include "core/base/FileStore.h"
+#include "core/base/Utf8Path.h"
 #include "core/model/ItemFields.h"
 #include "core/programfile/paradox/ParadoxReader.h"
 #include "core/programfile/paradox/ParadoxWriter.h"
@@ -133,11 +134,19 @@ void removeStaleCompanions(const fs::path& db, const std::set<fs::path>& written
     std::set<fs::path> writtenNames;
     for (const fs::path& w : written)
         writtenNames.insert(w.filename());
+    // On a file system that ignores letter case (Windows), "shop.MB" is the "shop.mb" just
+    // written, whichever spelling the listing shows: never stale.
+    const auto isWritten = [&](const fs::path& p) {
+        if (writtenNames.count(p.filename()))
+            return true;
+        std::error_code same;
+        return std::any_of(written.begin(), written.end(),
+                           [&](const fs::path& w) { return fs::equivalent(p, w, same); });
+    };
     std::vector<fs::path> stale;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const fs::path& p = entry.path();
-        if (p.stem() == db.stem() && !writtenNames.count(p.filename()) &&
-            isStaleCompanion(p.extension().string()))
+        if (p.stem() == db.stem() && isStaleCompanion(p.extension().string()) && !isWritten(p))
             stale.push_back(p);
     }
     for (const fs::path& p : stale) {
@@ -195,9 +204,10 @@ ProgramFileResult saveProgramFile(const fs::path& dbPath, const SignProgram& pro
             continue;
         }
         std::string why;
-        std::optional<std::string> bmp = readWholeFile(item.dirtext, kMaxBitmapFile, &why);
+        std::optional<std::string> bmp =
+            readWholeFile(pathFromUtf8(item.dirtext), kMaxBitmapFile, &why);
         if (bmp && !looksLikeBmp(*bmp))
-            why = quoted(fs::path(item.dirtext)) + " is not a BMP file.";
+            why = quoted(pathFromUtf8(item.dirtext)) + " is not a BMP file.";
         if (!bmp || !looksLikeBmp(*bmp)) {
             result.error =
                 failed + "The bitmap of item " + std::to_string(i + 1) + " cannot be used: " + why;
@@ -252,6 +262,16 @@ LoadedProgramResult readProgramFile(const fs::path& dbPath)
         if (!mb)
             return LoadedProgramResult{{}, failed + why};
     }
+    const std::optional<std::string_view> mbBytes =
+        mb ? std::optional<std::string_view>(*mb) : std::nullopt;
+    LoadedProgramResult result = readProgramTable(*db, mbBytes);
+    if (!result.ok())
+        result.error = failed + result.error;
+    return result;
+}
+
+LoadedProgramResult readProgramTable(std::string_view db, std::optional<std::string_view> mb)
+{
     // The work is bounded by what a program can hold: the columns are checked before any
     // row is read, no more rows than items are read, and a picture is read only for the
     // items that return one.
@@ -261,15 +281,10 @@ LoadedProgramResult readProgramFile(const fs::path& dbPath)
     limits.tooManyRows = "It holds more than " + std::to_string(kMaxItems) +
                          " rows; a program holds at most " + std::to_string(kMaxItems) + " items.";
     limits.deferBlobs = true;
-    const std::optional<std::string_view> mbBytes =
-        mb ? std::optional<std::string_view>(*mb) : std::nullopt;
-    const paradox::ReadResult table = paradox::readTable(*db, mbBytes, limits);
+    const paradox::ReadResult table = paradox::readTable(db, mb, limits);
     if (!table.ok())
-        return LoadedProgramResult{{}, failed + table.error};
-    LoadedProgramResult result = programFromTable(table.table, mbBytes);
-    if (!result.ok())
-        result.error = failed + result.error;
-    return result;
+        return LoadedProgramResult{{}, table.error};
+    return programFromTable(table.table, mb);
 }
 
 ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path& programFolder,
@@ -299,7 +314,7 @@ ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path
             name = base.substr(0, base.size() - 4) + "-" + std::to_string(n) +
                    base.substr(base.size() - 4);
         usedNames.insert(lower(name));
-        item.dirtext = (programFolder / name).string();
+        item.dirtext = utf8FromPath(programFolder / name);
         bitmaps.push_back({programFolder / name, loaded.bitmaps[i]});
     }
     std::string why;

@@ -23,7 +23,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace riveruz {
@@ -55,6 +57,10 @@ ProgramFileResult saveProgramFile(const std::filesystem::path& dbPath, const Sig
 
 // Reads and checks a program file without touching anything.
 LoadedProgramResult readProgramFile(const std::filesystem::path& dbPath);
+
+// The same from the bytes of the .db and, when there is one, the .mb; the error does not
+// name the file.
+LoadedProgramResult readProgramTable(std::string_view db, std::optional<std::string_view> mb);
 
 // What opening a program hands over to other parts of the system.
 struct ProgramFileHooks

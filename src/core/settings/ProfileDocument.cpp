@@ -196,8 +196,9 @@ std::string ProfileDocument::toBytes() const
 {
     std::string text;
     for (const Section& section : m_sections) {
-        // A section without a name (the leading lines, or a "[]" header) has no header line.
-        if (!section.name.empty())
+        // Only the leading lines go without a header. A "[]" header is kept: without it, its
+        // lines would join the section before it on the next read.
+        if (&section != &m_sections.front())
             text += "[" + section.name + "]\r\n";
         for (const Line& line : section.lines) {
             text += line.name;

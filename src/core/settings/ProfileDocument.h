@@ -14,7 +14,8 @@
 //    without "=" are keys without a value (read as missing, kept on rewrite);
 //  - a change rewrites the whole file: CRLF line ends, "name=value", comment and key-only
 //    lines kept, blank lines dropped; a new key goes after the last line of its section, a new
-//    section at the end; a write of the value a key already holds changes nothing.
+//    section at the end; a write of the value a key already holds changes nothing. A
+//    section headed "[]" keeps its header, so a rewrite reads back as the same values.
 //
 // Encoding: a file starting with the UTF-16LE (or UTF-16BE) byte-order mark is UTF-16, with
 // the UTF-8 mark UTF-8, otherwise Windows-1252. A rewrite keeps the encoding, except that a

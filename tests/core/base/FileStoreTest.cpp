@@ -52,6 +52,9 @@ TEST(FileStore, ASetIsReplacedWholeOrNotAtAll)
 
 TEST(FileStore, ALinkStaysALinkAndPermissionsAreKept)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: symbolic links and permission bits beyond read-only";
+#endif
     test::TempDir dir;
     put(dir / "real.ini", "[system]\r\n");
     fs::permissions(dir / "real.ini",

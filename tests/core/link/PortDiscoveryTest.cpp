@@ -149,6 +149,9 @@ TEST_F(DiscoverPortFixture, ChangesNothingWhenManualOrWithoutATable)
 
 TEST(SignRegistry, RegisterListAndUnregister)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: the registry lists virtual signs on pseudo-terminals";
+#endif
     test::TempDir dir;
     EXPECT_EQ(SignRegistry::directoryFor("/run/user/1000", 1000), "/run/user/1000/riveruz/signs");
     EXPECT_EQ(SignRegistry::directoryFor("", 1000), "/tmp/riveruz-1000/signs");

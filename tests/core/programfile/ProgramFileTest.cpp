@@ -9,6 +9,7 @@
 #include "support/ProgramSamples.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -95,6 +96,29 @@ TEST_F(ProgramFileTest, EveryFieldOfEveryItemTypeSurvives)
     EXPECT_EQ(redrawn, std::vector<std::string>{(away / "Texte.0.bmp").string()}); // size 16 only
     EXPECT_EQ(settings.values["bright/brightauto"], 2);
     EXPECT_EQ(settings.values["bright/bright"], 1);
+}
+
+// Program folders and program files under names beyond ASCII (wide-character paths on
+// Windows): the bitmaps are read from one folder and restored into the other.
+TEST_F(ProgramFileTest, NamesBeyondAsciiInFoldersAndFiles)
+{
+    home = dir.path() / fs::path(u8"Donn\u00e9es \u03a9mega \u7a0b\u5e8f");
+    away = dir.path() / fs::path(u8"Dossier \u00d1and\u00fa \u0416\u0443\u043a");
+    file = home / fs::path(u8"Programme d'\u00e9t\u00e9 \u65e5\u672c.db");
+    fs::create_directories(home);
+    fs::create_directories(away);
+    const SignProgram program = test::sampleProgram(home);
+    const SignProgram opened = roundTrip(program);
+    ASSERT_TRUE(fs::exists(fs::path(file).replace_extension(".mb")));
+    ASSERT_EQ(opened.count, program.count);
+    for (int i = 0; i < program.count; ++i) {
+        const ProgramItem& item = opened.item(i);
+        if (item.itemtype != itemtype::kTexte && item.itemtype != itemtype::kText2)
+            continue;
+        const fs::path restored = pathFromUtf8(item.dirtext);
+        EXPECT_EQ(restored.parent_path(), away) << item.dirtext;
+        EXPECT_EQ(bytesOf(restored), bytesOf(pathFromUtf8(program.item(i).dirtext)));
+    }
 }
 
 TEST_F(ProgramFileTest, RowsAsExistingInstallationsReadThem)
@@ -259,10 +283,22 @@ TEST_F(ProgramFileTest, SavingReplacesTheWholeTableAndItsCompanions)
     ASSERT_TRUE(saveProgramFile(file, program, home, settings).ok());
 
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(data))
-        names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(data)) {
+        std::string name = e.path().filename().string();
+#ifdef _WIN32
+        // The file system ignores letter case: a replaced "shop.MB" may keep its spelling.
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+#endif
+        names.insert(name);
+    }
+#ifdef _WIN32
+    EXPECT_EQ(names, (std::set<std::string>{"shop.db", "shop.mb", "shop.val", "shop.xls",
+                                            "shop.txt", "other.px", "shopping.x02"}));
+#else
     EXPECT_EQ(names, (std::set<std::string>{"shop.db", "shop.mb", "shop.val", "shop.xls",
                                             "shop.txt", "other.PX", "shopping.X02"}));
+#endif
 
     // A table named relative to the current folder keeps its freshly written companions.
     const fs::path before = fs::current_path();

@@ -1,8 +1,10 @@
 #include "core/settings/ProgramFolder.h"
 
+#include "core/settings/Settings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace riveruz {
 namespace {
@@ -27,6 +29,30 @@ TEST(ProgramFolder, PortableFolderHoldsEverything)
 
     // Windows always keeps the files beside the executable.
     EXPECT_TRUE(ProgramFolder::locate({"C:/Riveruz", {}, false, true}).portable());
+}
+
+// A program folder whose name goes beyond ASCII (a wide-character path on Windows): the
+// settings file is written and read there under its own name.
+TEST(ProgramFolder, NameBeyondAsciiHoldsTheSettingsFile)
+{
+    const test::TempDir dir;
+    const fs::path folder =
+        dir.path() / fs::path(u8"Enseigne caf\u00e9 \u041c\u0438\u0440 \u770b\u677f");
+    fs::create_directories(folder);
+    const ProgramFolder pf = ProgramFolder::at(folder);
+    EXPECT_EQ(pf.settingsFile(), folder / "ziviroda.ini");
+    EXPECT_EQ(pf.itemBitmap(ItemBitmapKind::Texte, 2).parent_path(), folder);
+
+    const Settings settings(pf.settingsFile());
+    ASSERT_TRUE(settings.writeText("system", "lastfile",
+                                   "D:\\Donn\xC3\xA9"
+                                   "es\\vitrine.db"));
+    EXPECT_EQ(Settings(pf.settingsFile()).readText("system", "lastfile", ""), "D:\\Donn\xC3\xA9"
+                                                                              "es\\vitrine.db");
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        files.push_back(e.path().filename());
+    EXPECT_EQ(files, std::vector<fs::path>{"ziviroda.ini"});
 }
 
 TEST(ProgramFolder, InstalledModeWritesToTheDataHomeAndFindsAssetsBesideOrInShare)

@@ -165,9 +165,14 @@ TEST_F(SettingsFixture, ReadOnlyFileIsClearedOnlyWhereTheWriterAsksForIt)
 
     EXPECT_TRUE(settings.writeInt(kSystem, "commport", 3, ReadOnlyPolicy::ClearFirst));
     EXPECT_EQ(settings.read(commport), 3);
-    // The replacement keeps the file's other permissions.
+    // The replacement keeps the file's other permissions (Windows has only the read-only
+    // attribute, now cleared).
+#ifdef _WIN32
+    EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+#else
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 
     // When the attribute cannot be cleared, nothing is written.
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);

@@ -19,7 +19,10 @@ ProgramDump programDumpOf(const VirtualSign& sign)
 {
     ProgramDump dump;
     Json signs = Json::array();
-    for (const auto& [address, state] : sign.signs()) {
+    for (const auto& entry : sign.signs()) {
+        // Named, not bound: clang before 16 cannot capture a structured binding.
+        const auto& address = entry.first;
+        const auto& state = entry.second;
         for (const ReceivedItem& item : state.program())
             if (item.isPicture())
                 dump.pictures.push_back({pictureFileName(address, item), item.picture});
