@@ -77,6 +77,12 @@ private Q_SLOTS:
             QCOMPARE(frames->interval(), frameIntervalMs(item));
             QVERIFY(frames->isActive());
         }
+        // With RIVERUZ_SCREENSHOT_DIR set, the window with a clip part-way through is saved.
+        if (const QString dir = qEnvironmentVariable("RIVERUZ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            for (int i = 0; i < 7; ++i)
+                player->Forward();
+            QVERIFY(w.window->grab().save(dir + "/preview.png"));
+        }
     }
 
     void aMissingClipShowsADarkScreenAndNothingSteps()
