@@ -11,6 +11,8 @@
 #include "gui/editor/TfiletypeForm.h"
 #include "gui/editor/UserPrompts.h"
 #include "gui/link/Tformerror.h"
+#include "gui/preview/PreviewPlayback.h"
+#include "gui/preview/PreviewWiring.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtTextRasterizer.h"
@@ -84,6 +86,7 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
                                  *m_services.prompts, this},
                                 this);
     m_list = new ProgramListView(m_ui->listview2, m_editor, this);
+    m_preview = attachPreview(*m_ui, m_editor, m_session.programFolder, this);
     connectMenus();
     connectCommands();
     m_panel->showStartPage();

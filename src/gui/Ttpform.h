@@ -45,6 +45,7 @@ class ProgramListView;
 class ProgramFileCommands;
 class TextRasterizer;
 class PictureIo;
+class PreviewPlayback;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -137,6 +138,7 @@ private:
     QStringList m_formNames;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
+    PreviewPlayback* m_preview = nullptr;
     int m_shownLine = -1; // the line whose item the panel shows; -1 for none or the pending
     bool m_shown = false;
 };

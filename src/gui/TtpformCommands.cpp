@@ -9,6 +9,7 @@
 #include "gui/editor/PropertyPanel.h"
 #include "gui/editor/TfiletypeForm.h"
 #include "gui/editor/UserPrompts.h"
+#include "gui/preview/PreviewPlayback.h"
 #include "ui_Ttpform.h"
 
 namespace riveruz {
@@ -76,6 +77,7 @@ void Ttpform::listview2Click(int line, bool again)
     if (!m_editor.select(line))
         return;
     showLineAfterCommand();
+    m_preview->itemSelected();
 }
 
 // After a command the list selects the current item's line and the panel shows that item.

@@ -23,7 +23,10 @@ for program in riveruz riveruz-cli riveruz-sign; do
   fi
 done
 has 'd[rwx-]{9}' 'share/riveruz/'
-for folder in language video H FAQ; do
+# The preview clips are drawn by the build, so they are always there.
+has 'd[rwx-]{9}' 'share/riveruz/video/'
+has '-rw-r--r--' 'share/riveruz/video/.*\.gif'
+for folder in language H FAQ; do
   [ -d "$root/assets/$folder" ] && has 'd[rwx-]{9}' "share/riveruz/$folder/"
 done
 [ -f "$root/assets/aa.ttf" ] && has '-rw-r--r--' 'share/riveruz/aa.ttf'

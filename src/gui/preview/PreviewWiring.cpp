@@ -1,0 +1,54 @@
+#include "gui/preview/PreviewWiring.h"
+
+#include "core/editor/ProgramEditor.h"
+#include "core/settings/ProgramFolder.h"
+#include "gui/preview/PreviewPlayback.h"
+#include "ui_Ttpform.h"
+
+#include <QCoreApplication>
+
+namespace riveruz {
+namespace {
+
+// The clips of the program folder, or else the ones installed beside the program.
+std::filesystem::path videoDirFor(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    const auto own = ProgramFolder::at(programFolder).videoDir();
+    if (std::filesystem::is_directory(own, ec))
+        return own;
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "video";
+}
+
+} // namespace
+
+PreviewPlayback* attachPreview(Ui::Ttpform& ui, ProgramEditor& editor,
+                               const std::filesystem::path& programFolder, QObject* window)
+{
+    auto* preview = new PreviewPlayback(
+        *ui.ShockwaveFlash1, videoDirFor(programFolder),
+        [&editor]() -> const ProgramItem* { return editor.currentItem(); }, window);
+    QObject::connect(ui.lst2, &QListWidget::itemClicked, preview,
+                     [preview] { preview->effectChanged(); });
+    QObject::connect(ui.inTb, &QSlider::valueChanged, preview,
+                     [preview] { preview->barsChanged(); });
+    QObject::connect(ui.stoptb, &QSlider::valueChanged, preview,
+                     [preview] { preview->barsChanged(); });
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui.rg1_0), static_cast<QAbstractButton*>(ui.rg1_1),
+          static_cast<QAbstractButton*>(ui.chk1)})
+        QObject::connect(button, &QAbstractButton::toggled, preview, [preview](bool on) {
+            if (on)
+                preview->itemChanged();
+        });
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui.Button7), static_cast<QAbstractButton*>(ui.Button8),
+          static_cast<QAbstractButton*>(ui.Button9)})
+        QObject::connect(button, &QAbstractButton::clicked, preview,
+                         [preview] { preview->itemChanged(); });
+    QObject::connect(ui.cbb1, &QComboBox::currentIndexChanged, preview,
+                     [preview] { preview->itemChanged(); });
+    return preview;
+}
+
+} // namespace riveruz
