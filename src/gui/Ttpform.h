@@ -45,6 +45,7 @@ class ProgramListView;
 class ProgramFileCommands;
 class TextRasterizer;
 class PictureIo;
+class SendController;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -90,6 +91,7 @@ protected:
 
 private:
     void createForms();
+    void createSendController();
     void connectMenus();
     void connectCommands();
     void FormShow();
@@ -135,6 +137,7 @@ private:
     QDialog* m_fdtsel = nullptr;
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
+    SendController* m_send = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     int m_shownLine = -1; // the line whose item the panel shows; -1 for none or the pending
