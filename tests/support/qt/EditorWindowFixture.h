@@ -147,8 +147,9 @@ struct EditorWindow
     }
     TfiletypeForm* chooser() const { return find<TfiletypeForm>("filetypeForm"); }
 
-    // Answers the modal dialogs of a send as they open: for each form name the button to click
-    // ("" closes the dialog as the close box does). Records the forms seen, in order.
+    // Answers the modal dialogs of a send as they open: for each form name the buttons to
+    // click, comma-separated ("" closes the dialog as the close box does). Records the forms
+    // seen, in order.
     QStringList modalsSeen;
     std::map<QString, QString> modalAnswers;
     QTimer modalTimer;
@@ -166,8 +167,8 @@ struct EditorWindow
             modalsSeen << modal->objectName();
             if (it->second.isEmpty())
                 modal->close();
-            else
-                modal->findChild<QAbstractButton*>(it->second)->click();
+            for (const QString& button : it->second.split(',', Qt::SkipEmptyParts))
+                modal->findChild<QAbstractButton*>(button)->click();
         });
         modalTimer.start();
     }
