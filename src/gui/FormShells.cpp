@@ -25,7 +25,6 @@ ShellForm::ShellForm(const char* formName, const char* caption, QWidget* parent)
     Class::Class(QWidget* parent) : ShellForm(name, caption, parent) {}
 
 RIVERUZ_SHELL_FORM(Tquorbit, "quorbit", "DU Riveruz 3.4")
-RIVERUZ_SHELL_FORM(Tsetform, "setform", "Port")
 RIVERUZ_SHELL_FORM(TnameForm, "nameForm", "Set animation")
 RIVERUZ_SHELL_FORM(TsknForm, "sknForm", "Style")
 RIVERUZ_SHELL_FORM(Ttextscr, "textscr", "Supertexte")

@@ -1,7 +1,7 @@
 // The windows not built yet, as empty named shells: each exists once from start-up, under
 // its designer name (class T + form name, objectName = form name), so that menus and
 // language files reach it. Each shell is replaced by the real form when it is built:
-//   Tquorbit (about box), Tsetform (hardware setup), TnameForm (animation names), TsknForm
+//   Tquorbit (about box), TnameForm (animation names), TsknForm
 //   (style), Ttextscr (text bitmap viewer, never shown), TlanguageForm (languages), TForm1
 //   (port discovery, never shown), THELP and Tscre (guide and page view), TFDTsel (validity
 //   period).
@@ -28,7 +28,6 @@ protected:
     };
 
 RIVERUZ_SHELL_FORM(Tquorbit)
-RIVERUZ_SHELL_FORM(Tsetform)
 RIVERUZ_SHELL_FORM(TnameForm)
 RIVERUZ_SHELL_FORM(TsknForm)
 RIVERUZ_SHELL_FORM(Ttextscr)

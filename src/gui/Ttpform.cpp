@@ -4,11 +4,14 @@
 #include "core/editor/EditorStart.h"
 #include "core/editor/SendCommand.h"
 #include "core/editor/SessionSettings.h"
+#include "core/editor/TextItemRendering.h"
 #include "gui/FormShells.h"
 #include "gui/device/LevelGlyphs.h"
 #include "gui/device/SendController.h"
 #include "gui/device/Tbrightform.h"
 #include "gui/device/TfrmNewBright.h"
+#include "gui/device/Tsetform.h"
+#include "gui/device/TsignsForm.h"
 #include "gui/device/TtimeForm.h"
 #include "gui/editor/ProgramFileCommands.h"
 #include "gui/editor/ProgramListView.h"
@@ -108,7 +111,10 @@ void Ttpform::createForms()
     m_about = keep(new Tquorbit(this));
     m_status = new Tformerror(m_session.messages, this);
     keep(m_status);
-    m_setform = keep(new Tsetform(this));
+    auto* setform = new Tsetform({m_session, m_settings, *m_services.prompts, *m_runner, *m_status,
+                                  m_services.knownTargets, m_services.discoverPort},
+                                 this);
+    m_setform = keep(setform);
     m_nameForm = keep(new TnameForm(this));
     m_timeForm = keep(new TtimeForm(m_session, m_settings, *m_services.prompts, this));
     m_filetype =
@@ -142,6 +148,36 @@ void Ttpform::createSendController()
                                 this);
     connect(m_send, &SendController::signCommandsAllowedChanged, this,
             &Ttpform::setSignCommandsEnabled);
+    createSignsForm();
+}
+
+// The known signs: from the Outils menu, from the hardware setup beside its sign selector and
+// from a send that found no sign.
+void Ttpform::createSignsForm()
+{
+    auto* signs = new TsignsForm(m_settings, *m_services.prompts, this);
+    auto* setform = static_cast<Tsetform*>(m_setform);
+    auto* entry = new QAction(tr("Signs..."), this);
+    entry->setObjectName("SignsMenu");
+    m_ui->Outils->insertAction(m_ui->ReglerHeure1, entry);
+    connect(entry, &QAction::triggered, signs, &QWidget::show);
+    connect(setform, &Tsetform::signsRequested, signs, &QWidget::show);
+    connect(m_send, &SendController::signsRequested, signs, &QWidget::show);
+    connect(signs, &QDialog::accepted, setform, [setform] {
+        if (setform->isVisible())
+            setform->FormShow();
+    });
+    connect(setform, &Tsetform::hardwareChanged, this, &Ttpform::hardwareChanged);
+}
+
+// The sign's geometry changed: every text item is redrawn for it and the window shows the
+// current item again.
+void Ttpform::hardwareChanged()
+{
+    RePainImage(m_session.program, m_session.hardware.geometry(), *m_services.rasterizer,
+                *m_services.pictures);
+    if (m_session.program.committedCount() > 0)
+        showLineAfterCommand();
 }
 
 void Ttpform::connectMenus()
@@ -237,7 +273,8 @@ void Ttpform::FormShow()
 
 void Ttpform::setSignCommandsEnabled(bool enabled)
 {
-    for (QAction* a : {m_ui->TimeMenu, m_ui->N2, m_ui->BrightMenu, m_ui->HourMenu})
+    for (QAction* a :
+         {m_ui->TimeMenu, m_ui->N2, m_ui->BrightMenu, m_ui->HourMenu, m_ui->ReglerHeure1})
         a->setEnabled(enabled);
     m_ui->button6->setEnabled(enabled);
 }

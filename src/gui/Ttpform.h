@@ -92,6 +92,8 @@ protected:
 private:
     void createForms();
     void createSendController();
+    void createSignsForm();
+    void hardwareChanged();
     void connectMenus();
     void connectCommands();
     void FormShow();

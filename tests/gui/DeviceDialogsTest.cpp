@@ -320,10 +320,12 @@ private Q_SLOTS:
         EditorWindow w;
         w.click("btn11");
         w.commitItems(1);
+        w.prompts->yesNo = {true};
         w.click("button6");
-        QCOMPARE(w.prompts->messages.size(), 1);
-        QVERIFY(w.prompts->messages[0].contains("10-character address"));
-        QVERIFY(w.prompts->messages[0].contains("Signs"));
+        QCOMPARE(w.prompts->questions.size(), 1);
+        QVERIFY(w.prompts->questions[0].contains("10-character address"));
+        QVERIFY(w.prompts->questions[0].contains("Signs"));
+        QVERIFY(w.find<QDialog>("signsForm")->isVisible()); // offered and opened
     }
 
     // Two signs, the second unticked: only the first is a target, and the choice is

@@ -18,7 +18,8 @@ QStringList lookProblems(QWidget* window)
     QApplication::processEvents();
     QStringList problems;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->isWindow() || w->objectName().startsWith("qt_"))
+        if (!w->isVisibleTo(window) || w->isWindow() || w->objectName().startsWith("qt_") ||
+            w->objectName().isEmpty()) // parts of Qt widgets, such as a table's corner button
             continue;
         const QWidget* parent = w->parentWidget();
         if (parent && !parent->rect().contains(w->geometry()))
@@ -64,6 +65,10 @@ private Q_SLOTS:
                                        << "timeForm";
         QTest::newRow("mode") << ""
                               << "brightform";
+        QTest::newRow("hardware") << "ReglerHeure1"
+                                  << "setform";
+        QTest::newRow("signs") << "SignsMenu"
+                               << "signsForm";
     }
     void eachDialog()
     {
@@ -73,6 +78,7 @@ private Q_SLOTS:
         w.settings.writeInt("bright", "brightauto", 2);
         w.settings.writeInt("bright", "bright", 2);
         w.settings.writeInt("time", "non-stop7", 1);
+        w.knowSigns({"SHOP000001", "DOOR000002"});
         if (menu.isEmpty())
             w.find<QDialog>(form.toLatin1().constData())->show();
         else

@@ -105,10 +105,13 @@ bool SendController::chooseTargets(TargetList& targets)
     TargetList known = m_c.knownTargets ? m_c.knownTargets(&error) : TargetList{};
     if (known.empty()) {
         const SendStart none = prepareSend(m_c.session, {}, error);
-        m_c.prompts.inform(m_c.window, message("SystemMSG"),
-                           QString::fromStdString(none.message) +
-                               tr("\n\nAdd a sign under Outils > Signs: its name, its "
-                                  "10-character address and its character height."));
+        const bool add = m_c.prompts.askYesNo(
+            m_c.window, message("SystemMSG"),
+            QString::fromStdString(none.message) +
+                tr("\n\nA sign is added under Outils > Signs with its 10-character address. "
+                   "Open the list of signs now?"));
+        if (add)
+            Q_EMIT signsRequested();
         return false;
     }
     if (known.size() == 1) {

@@ -56,6 +56,8 @@ public:
 
 Q_SIGNALS:
     void signCommandsAllowedChanged(bool allowed);
+    // A send found no known sign and the user asked to add one.
+    void signsRequested();
 
 private:
     void openFromMenu(QDialog& dialog, SendKind kind);
