@@ -5,6 +5,7 @@
 #include "core/base/Bytes.h"
 #include "core/device/WorkingHours.h"
 #include "core/editor/SessionSettings.h"
+#include "core/i18n/MessageTexts.h"
 #include "core/upload/ItemRecord.h"
 #include "gui/link/Tformerror.h"
 #include "platform/QtPictureLoader.h"
@@ -12,6 +13,7 @@
 #include "support/qt/EditorWindowFixture.h"
 #include "support/qt/SignProcess.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <fstream>
@@ -124,6 +126,36 @@ TEST(WindowSend, BrightnessAndWorkingHoursAloneFromTheirMenus)
     EXPECT_EQ(sign.logOf("schedule")[0]["fields"]["schedule"], w.session.pendingScheduleText);
     EXPECT_TRUE(sign.logOf("item").empty());
     EXPECT_TRUE(sign.logOf("clock").empty());
+}
+
+TEST(WindowSend, TheHardwareSetupSendsTheDisplayModelToTheChosenSign)
+{
+    test::SignProcess sign({});
+    ASSERT_FALSE(sign.device().empty());
+    test::EditorWindow w;
+    w.knowSigns({"SHOP000001", "DOOR000002"});
+    w.session.port.DiscoveredPortName = sign.device();
+    w.trigger("ReglerHeure1");
+    auto* setform = w.find<QDialog>("setform");
+    setform->findChild<QAbstractButton*>("rgStyleItem5")->click(); // Style F
+    setform->findChild<QComboBox*>("cbb1")->setCurrentIndex(1);
+    setform->findChild<QAbstractButton*>("Button1")->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !w.window->transfers().isRunning() && !sign.logOf("style").empty(); },
+        kTransferDeadlineMs));
+    const auto style = sign.logOf("style");
+    ASSERT_EQ(style.size(), 1u);
+    EXPECT_EQ(style[0]["address"], "DOOR000002");
+    // 0x55 0xFF 0x55 is the preamble; the record is the address mark, the address, 0xD0 and
+    // the code bytes of Style F.
+    EXPECT_NE(style[0]["raw"].get<std::string>().find(toHex("DOOR000002") + "d01604"),
+              std::string::npos)
+        << style[0]["raw"];
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return statusLabel(w)->text().toStdString() == MessageTexts::builtIn("SendingOk");
+        },
+        kTransferDeadlineMs));
 }
 
 TEST(WindowSend, ASilentSignIsRedInItsOwnLineAndTheOtherStillGreen)
