@@ -228,6 +228,23 @@ private Q_SLOTS:
         QCOMPARE(field(w, 5), QString("09"));
     }
 
+    void theContextMenuIsThePickList()
+    {
+        EditorWindow w;
+        w.trigger("HourMenu");
+        auto* edit = in<QLineEdit>(w, "timeForm", "Edit2"); // Monday's start minute 1
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, edit->rect().center(),
+                               edit->mapToGlobal(edit->rect().center()));
+        QApplication::sendEvent(edit, &menu);
+        QMenu* minutes = w.find<QMenu>("pm2");
+        QVERIFY(minutes->isVisible());
+        QVERIFY(!w.find<QMenu>("pm1")->isVisible());
+        minutes->findChild<QAction*>("S3")->trigger();
+        minutes->hide();
+        QCOMPARE(day(w, 1), QString("09:15-17:15 09:15-17:15"));
+        QCOMPARE(w.find<TtimeForm>("timeForm")->pickField(), 2);
+    }
+
     void typedCharactersAreDiscarded()
     {
         EditorWindow w;
