@@ -152,9 +152,7 @@ TEST(WindowSend, TheHardwareSetupSendsTheDisplayModelToTheChosenSign)
               std::string::npos)
         << style[0]["raw"];
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return statusLabel(w)->text().toStdString() == MessageTexts::builtIn("SendingOk");
-        },
+        [&] { return statusLabel(w)->text().toStdString() == MessageTexts::builtIn("SendingOk"); },
         kTransferDeadlineMs));
 }
 
@@ -173,6 +171,32 @@ TEST(WindowSend, ASilentSignIsRedInItsOwnLineAndTheOtherStillGreen)
     EXPECT_EQ(lines[0], "SHOP000001: clock acknowledged");
     EXPECT_TRUE(lines[1].startsWith("DOOR000002: FAILED")) << lines[1].toStdString();
     EXPECT_TRUE(statusLabel(w)->property("red").toBool());
+}
+
+TEST(WindowSend, SignsOnTwoPortsAreServedEachOnItsOwn)
+{
+    test::SignProcess front({});
+    test::SignProcess back({});
+    ASSERT_FALSE(front.device().empty());
+    ASSERT_FALSE(back.device().empty());
+    test::EditorWindow w;
+    w.knowSigns({"SHOP000001", "DOOR000002"});
+    w.settings.writeText("signs", "port1", front.device());
+    w.settings.writeText("signs", "port2", back.device());
+    w.answerModals({{"targetPicker", "btnTargetsOk"}});
+    w.trigger("TimeMenu");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !w.window->transfers().isRunning() &&
+                   statusLabel(w)->text().count("clock acknowledged") == 2;
+        },
+        kTransferDeadlineMs))
+        << statusLabel(w)->text().toStdString();
+    EXPECT_FALSE(statusLabel(w)->property("red").toBool());
+    ASSERT_EQ(front.logOf("clock").size(), 1u);
+    ASSERT_EQ(back.logOf("clock").size(), 1u);
+    EXPECT_EQ(front.logOf("clock")[0]["address"], "SHOP000001");
+    EXPECT_EQ(back.logOf("clock")[0]["address"], "DOOR000002");
 }
 
 TEST(WindowSend, CancelStopsAFortyItemUploadAfterTheCurrentRecord)
