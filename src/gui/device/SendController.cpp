@@ -171,10 +171,13 @@ void SendController::SendRecord(const SendSnapshot& snapshot)
         return;
     }
     // Signs on several ports: each port on a thread of its own.
+    TransferRunner* runner = &m_c.runner;
     m_c.runner.start(
-        [plan, snapshot, targetEnded, ended](SignLink&, const std::atomic<bool>& cancel) {
+        [plan, snapshot, targetEnded, ended, runner](SignLink&, const std::atomic<bool>& cancel) {
             FleetOptions options;
             options.loadPicture = loadPictureWithQt;
+            // Status, progress and port failures of every port reach the status window.
+            options.makeObserver = [runner](const PortGroup&) { return runner->makeObserver(); };
             options.targetEnded = [&](const std::string&, const TargetOutcome& o) {
                 targetEnded(o);
             };
