@@ -4,7 +4,15 @@
 #include "core/editor/EditorStart.h"
 #include "core/editor/SendCommand.h"
 #include "core/editor/SessionSettings.h"
+#include "core/editor/TextItemRendering.h"
 #include "gui/FormShells.h"
+#include "gui/device/LevelGlyphs.h"
+#include "gui/device/SendController.h"
+#include "gui/device/Tbrightform.h"
+#include "gui/device/TfrmNewBright.h"
+#include "gui/device/Tsetform.h"
+#include "gui/device/TsignsForm.h"
+#include "gui/device/TtimeForm.h"
 #include "gui/editor/ProgramFileCommands.h"
 #include "gui/editor/ProgramListView.h"
 #include "gui/editor/PropertyPanel.h"
@@ -28,7 +36,6 @@
 namespace riveruz {
 
 namespace {
-constexpr const char* kPleaseWait = "patientez svp...";
 constexpr int kNoLevelMarked = 4;
 
 MainWindowServices withDefaults(MainWindowServices s)
@@ -76,8 +83,6 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
     m_runner = new TransferRunner(this);
     createForms();
     m_status->attach(*m_runner);
-    connect(m_runner, &TransferRunner::runningChanged, this,
-            [this](bool running) { setSignCommandsEnabled(!running); });
     m_files = std::make_unique<ProgramFileCommands>(ProgramFileCommands::Context{
         m_document, m_settings, *m_services.rasterizer, *m_services.pictures, *m_services.prompts,
         m_session.messages, m_session.programFolder, this});
@@ -109,21 +114,73 @@ void Ttpform::createForms()
     m_about = keep(new Tquorbit(this));
     m_status = new Tformerror(m_session.messages, this);
     keep(m_status);
-    m_setform = keep(new Tsetform(this));
+    auto* setform = new Tsetform({m_session, m_settings, *m_services.prompts, *m_runner, *m_status,
+                                  m_services.knownTargets, m_services.discoverPort},
+                                 this);
+    m_setform = keep(setform);
     m_nameForm = keep(new TnameForm(this));
-    m_timeForm = keep(new TtimeForm(this));
+    m_timeForm = keep(new TtimeForm(m_session, m_settings, *m_services.prompts, this));
     m_filetype =
         new TfiletypeForm(m_chooser, m_editor, *m_services.prompts, m_session.programFolder, this);
     keep(m_filetype);
     m_sknForm = keep(new TsknForm(this));
     keep(new Ttextscr(this));
-    m_brightform = keep(new Tbrightform(this));
+    auto* brightform = new Tbrightform(m_settings, *m_services.prompts, this);
+    m_brightform = keep(brightform);
     m_languageForm = keep(new TlanguageForm(this));
     keep(new TForm1(this));
     m_help = keep(new THELP(this));
     keep(new Tscre(this));
     m_fdtsel = keep(new TFDTsel(this));
-    m_frmNewBright = keep(new TfrmNewBright(this));
+    m_frmNewBright = keep(new TfrmNewBright(m_session, m_settings, *brightform, this));
+    createSendController();
+}
+
+// The commands that reach the sign: Send, SET TIME and the brightness and working-hours
+// menu entries, disabled together while a transfer runs or one of those dialogs is open.
+void Ttpform::createSendController()
+{
+    m_send = new SendController({m_session, m_settings, *m_services.prompts, *m_runner, *m_status,
+                                 *m_frmNewBright, *m_timeForm, m_services.knownTargets,
+                                 m_services.discoverPort,
+                                 [this] {
+                                     if (m_files->save())
+                                         refreshWindow(m_list->selectedLine());
+                                 },
+                                 this},
+                                this);
+    connect(m_send, &SendController::signCommandsAllowedChanged, this,
+            &Ttpform::setSignCommandsEnabled);
+    createSignsForm();
+}
+
+// The known signs: from the Outils menu, from the hardware setup beside its sign selector and
+// from a send that found no sign.
+void Ttpform::createSignsForm()
+{
+    auto* signs = new TsignsForm(m_settings, *m_services.prompts, this);
+    auto* setform = static_cast<Tsetform*>(m_setform);
+    auto* entry = new QAction(tr("Signs..."), this);
+    entry->setObjectName("SignsMenu");
+    m_ui->Outils->insertAction(m_ui->ReglerHeure1, entry);
+    connect(entry, &QAction::triggered, signs, &QWidget::show);
+    connect(setform, &Tsetform::signsRequested, signs, &QWidget::show);
+    connect(m_send, &SendController::signsRequested, signs, &QWidget::show);
+    connect(signs, &QDialog::accepted, setform, [setform] {
+        if (setform->isVisible())
+            setform->FormShow();
+    });
+    connect(setform, &Tsetform::hardwareChanged, this, &Ttpform::hardwareChanged);
+}
+
+// The sign's geometry changed: every text item is redrawn for it and the window shows the
+// current item again.
+void Ttpform::hardwareChanged()
+{
+    RePainImage(m_session.program, m_session.hardware.geometry(), *m_services.rasterizer,
+                *m_services.pictures);
+    if (m_session.program.committedCount() > 0)
+        showLineAfterCommand();
 }
 
 void Ttpform::connectMenus()
@@ -132,8 +189,8 @@ void Ttpform::connectMenus()
     const auto shows = [this](QAction* action, QDialog* form) {
         connect(action, &QAction::triggered, form, &QWidget::show);
     };
-    shows(ui.BrightMenu, m_frmNewBright);
-    shows(ui.HourMenu, m_timeForm);
+    connect(ui.BrightMenu, &QAction::triggered, m_send, &SendController::BrightMenuClick);
+    connect(ui.HourMenu, &QAction::triggered, m_send, &SendController::HourMenuClick);
     shows(ui.ReglerHeure1, m_setform);
     shows(ui.QUORBIT1, m_about);
     shows(ui.QUORBIT12, m_about);
@@ -219,7 +276,10 @@ void Ttpform::FormShow()
 
 void Ttpform::setSignCommandsEnabled(bool enabled)
 {
-    m_ui->TimeMenu->setEnabled(enabled);
+    for (QAction* a :
+         {m_ui->TimeMenu, m_ui->N2, m_ui->BrightMenu, m_ui->HourMenu, m_ui->ReglerHeure1})
+        a->setEnabled(enabled);
+    m_ui->button6->setEnabled(enabled);
 }
 
 void Ttpform::TimeMenuClick()
@@ -230,33 +290,7 @@ void Ttpform::TimeMenuClick()
 
 void Ttpform::Button6Click()
 {
-    if (m_runner->isRunning())
-        return; // the commands that reach the sign are disabled while a transfer runs
-    std::string targetsError;
-    TargetList targets =
-        m_services.knownTargets ? m_services.knownTargets(&targetsError) : TargetList{};
-    const SendStart start = prepareSend(m_session, std::move(targets), targetsError);
-    if (!start.snapshot) {
-        auto* box = new QMessageBox(QMessageBox::Information,
-                                    QString::fromStdString(m_session.messages.text("SystemMSG")),
-                                    QString::fromStdString(start.message), QMessageBox::Ok, this);
-        box->setObjectName("noSignBox");
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-        return;
-    }
-    if (m_services.discoverPort && !m_session.port.ManualPort)
-        m_services.discoverPort();
-
-    m_status->showStarting(UserText::fromLiteral(kPleaseWait));
-    connect(m_runner, &TransferRunner::finished, m_status, &Tformerror::allowClosing,
-            Qt::SingleShotConnection);
-    m_runner->start(
-        [snapshot = *start.snapshot](SignLink& link, const std::atomic<bool>& cancel) {
-            SendSequence sequence(link, loadPictureWithQt, {}, &cancel);
-            sequence.run(snapshot);
-        },
-        portDeviceName(m_session.port));
+    m_send->Button6Click();
 }
 
 bool Ttpform::openProgramFile(const QString& path)
@@ -333,10 +367,7 @@ void Ttpform::refreshWindow(int line)
 // Marks the current brightness level on the level buttons of pnl2; none for 4.
 void Ttpform::BitmapSeltct(int index)
 {
-    const std::array<bool, 4> marks = selectedLevelButtons(index);
-    const std::array<QToolButton*, 4> buttons{m_ui->btn7, m_ui->btn8, m_ui->btn9, m_ui->btn10};
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->setChecked(marks[i]);
+    markLevelButtons({m_ui->btn7, m_ui->btn8, m_ui->btn9, m_ui->btn10}, index);
 }
 
 } // namespace riveruz

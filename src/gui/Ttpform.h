@@ -46,6 +46,7 @@ class ProgramFileCommands;
 class TextRasterizer;
 class PictureIo;
 class PreviewPlayback;
+class SendController;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -91,6 +92,9 @@ protected:
 
 private:
     void createForms();
+    void createSendController();
+    void createSignsForm();
+    void hardwareChanged();
     void connectMenus();
     void connectCommands();
     void FormShow();
@@ -136,6 +140,7 @@ private:
     QDialog* m_fdtsel = nullptr;
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
+    SendController* m_send = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;

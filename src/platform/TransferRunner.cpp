@@ -70,6 +70,11 @@ bool TransferRunner::start(Job job, const std::string& deviceName)
     return true;
 }
 
+std::unique_ptr<TransferObserver> TransferRunner::makeObserver()
+{
+    return std::make_unique<SignalObserver>(*this);
+}
+
 void TransferRunner::wait()
 {
     if (m_thread)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/link/SignLink.h"
+#include "core/link/TransferObserver.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // Starts the job on a worker thread; false when a transfer is already running.
     bool start(Job job, const std::string& deviceName);
     bool isRunning() const { return m_running; }
+    // An observer whose reports arrive as this runner's signals, for jobs that open further
+    // links of their own (a fleet's ports); usable from any thread.
+    std::unique_ptr<TransferObserver> makeObserver();
     // Asks the running job to stop after the current record.
     void cancel() { m_cancel = true; }
     // Blocks until the running job has finished (for shutdown and tests).

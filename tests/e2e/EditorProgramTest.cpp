@@ -92,11 +92,17 @@ TEST(EditorProgram, SendButtonUploadsTheWindowsProgramToTheVirtualSign)
     // The window was made before the sign was known: ask the settings at send time.
     compose(w);
 
+    // A full upload: the brightness and working-hours dialogs confirmed, no save, send Yes.
+    w.answerModals({{"frmNewBright", "Button1"}, {"timeForm", "Button9"}});
+    w.prompts->yesNo = {false, true};
     QSignalSpy finished(&w.window->transfers(), &TransferRunner::finished);
     w.window->Button6Click();
     ASSERT_TRUE(finished.wait(60000));
-    EXPECT_EQ(w.window->statusWindow().findChild<QLabel*>("Label1")->text(),
-              QString::fromStdString(MessageTexts::builtIn("SendingOk")));
+    EXPECT_EQ(w.modalsSeen, QStringList({"frmNewBright", "timeForm"}));
+    const QLabel* status = w.window->statusWindow().findChild<QLabel*>("Label1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->text().contains("SHOP000001"); }, 10000));
+    EXPECT_EQ(status->text().toStdString(), "SHOP000001: program acknowledged");
+    EXPECT_FALSE(status->property("red").toBool());
 
     RecordContext ctx{"SHOP000001", 0, w.session.hardware.geometry(), w.program().Ctimeflag};
     std::vector<std::string> planned;

@@ -35,7 +35,8 @@ struct SetClockFixture : ::testing::Test
         };
     }
 
-    // Runs "SET TIME" and waits for the transfer to end; returns the status text.
+    // Runs "SET TIME" and waits for the transfer to end; returns the status text, one line
+    // per target.
     QString setTime(Ttpform& window)
     {
         QSignalSpy finished(&window.transfers(), &TransferRunner::finished);
@@ -51,7 +52,7 @@ TEST_F(SetClockFixture, ClockRecordReachesTheSignNamedByItsDevice)
     ASSERT_FALSE(sign.device().empty());
     session.port.DiscoveredPortName = sign.device();
     Ttpform window(session, services);
-    EXPECT_EQ(setTime(window), QString::fromStdString(MessageTexts::builtIn("SendingOk")));
+    EXPECT_EQ(setTime(window), QString("SHOP000001: clock acknowledged"));
     const auto clocks = sign.logOf("clock");
     ASSERT_EQ(clocks.size(), 1u);
     EXPECT_EQ(clocks[0]["address"], "SHOP000001");
@@ -69,7 +70,7 @@ TEST_F(SetClockFixture, DiscoveryFindsTheRegisteredSignWithNoPortConfigured)
     services.discoverPort = [this] { session.port = discoverHostPort(session.port, settings); };
     ASSERT_TRUE(session.port.DiscoveredPortName.empty());
     Ttpform window(session, services);
-    EXPECT_EQ(setTime(window), QString::fromStdString(MessageTexts::builtIn("SendingOk")));
+    EXPECT_EQ(setTime(window), QString("SHOP000001: clock acknowledged"));
     EXPECT_EQ(session.port.DiscoveredPortName, sign.device());
     EXPECT_EQ(sign.logOf("clock").size(), 1u);
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
@@ -80,7 +81,7 @@ TEST_F(SetClockFixture, SilentSignIsReportedInRed)
     test::SignProcess sign({"--silent"});
     session.port.DiscoveredPortName = sign.device();
     Ttpform window(session, services);
-    EXPECT_EQ(setTime(window), QString::fromStdString(MessageTexts::builtIn("AnswerError")));
+    EXPECT_TRUE(setTime(window).startsWith("SHOP000001: FAILED (clock not acknowledged)"));
     EXPECT_TRUE(window.statusWindow().findChild<QLabel*>("Label1")->property("red").toBool());
 }
 

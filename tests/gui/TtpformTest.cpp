@@ -86,9 +86,10 @@ private Q_SLOTS:
         QVERIFY(w.find<QDialog>("timeForm")->isVisible());
         w.trigger("Set1");
         QVERIFY(w.find<QDialog>("nameForm")->isVisible());
+        w.find<QDialog>("timeForm")->close();
         w.trigger("BrightMenu");
         QVERIFY(w.find<QDialog>("frmNewBright")->isVisible());
-        QCOMPARE(w.session.pendingSendKind, SendKind::Full);
+        QCOMPARE(w.session.pendingSendKind, SendKind::Brightness);
     }
 
     void startEnablesTheTypeButtonsAndMakesAnAnimation()

@@ -7,6 +7,12 @@ int brightnessLevelIndex(const BrightnessSetting& s)
     return (s.brightauto - 1) * (s.bright - 1) + (s.brightauto - 1);
 }
 
+BrightnessSetting understoodBrightness(const BrightnessSetting& s)
+{
+    const bool manual = s.brightauto == 2 && s.bright >= 1 && s.bright <= 3;
+    return manual ? s : BrightnessSetting{1, s.bright};
+}
+
 int packBright(const BrightnessSetting& s)
 {
     return s.brightauto * 16 + s.bright;

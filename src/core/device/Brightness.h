@@ -22,6 +22,9 @@ struct BrightnessSetting
 
 // (brightauto - 1) * (bright - 1) + (brightauto - 1): 0 for automatic, bright when manual.
 int brightnessLevelIndex(const BrightnessSetting& s);
+// A setting the sign can take: brightauto 1, or 2 with a level 1..3. Anything else (a
+// hand-edited file) is automatic, keeping bright, so the level index is always 0..3.
+BrightnessSetting understoodBrightness(const BrightnessSetting& s);
 int packBright(const BrightnessSetting& s);
 BrightnessSetting unpackBright(int packed);
 

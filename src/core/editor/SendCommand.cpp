@@ -1,5 +1,8 @@
 #include "core/editor/SendCommand.h"
 
+#include "core/upload/FleetPlan.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace riveruz {
@@ -24,6 +27,31 @@ SendStart prepareSend(EditorSession& session, TargetList targets, const std::str
     snapshot.scheduleText = session.pendingScheduleText;
     start.snapshot = std::move(snapshot);
     return start;
+}
+
+void completeSendSettings(EditorSession& session, const BrightnessSetting& storedLevel,
+                          const WeekSchedule& storedSchedule)
+{
+    if (!session.brightnessLevel)
+        session.brightnessLevel = brightnessLevelIndex(understoodBrightness(storedLevel));
+    if (session.pendingScheduleText.size() != kScheduleTextLength)
+        session.pendingScheduleText = pendingScheduleText(storedSchedule);
+}
+
+SendSummary summariseSend(const std::vector<TargetOutcome>& outcomes, SendKind kind, bool cancelled,
+                          const std::string& error)
+{
+    SendSummary summary;
+    for (const TargetOutcome& o : outcomes)
+        summary.text += (summary.text.empty() ? "" : "\n") + targetOutcomeLine(o, kind);
+    if (!error.empty())
+        summary.text += (summary.text.empty() ? "" : "\n") + error;
+    if (cancelled)
+        summary.text += (summary.text.empty() ? "" : "\n") + std::string("Cancelled.");
+    const bool allOk = std::all_of(outcomes.begin(), outcomes.end(),
+                                   [kind](const TargetOutcome& o) { return o.ok(kind); });
+    summary.red = cancelled || !error.empty() || outcomes.empty() || !allOk;
+    return summary;
 }
 
 } // namespace riveruz

@@ -27,14 +27,20 @@ TargetList knownTargets(const Settings& settings, std::string* error)
 BrightnessSetting storedBrightness(const Settings& settings)
 {
     const ProfileDocument doc = settings.load();
-    return {settingInt(doc, settingkeys::brightAuto), settingInt(doc, settingkeys::brightLevel)};
+    return understoodBrightness(
+        {settingInt(doc, settingkeys::brightAuto), settingInt(doc, settingkeys::brightLevel)});
 }
 
-void storeBrightness(const Settings& settings, const BrightnessSetting& value)
+bool storeBrightness(const Settings& settings, const BrightnessSetting& value)
 {
-    settings.writeInt(settingkeys::kBright, settingkeys::brightAuto.key, value.brightauto);
-    if (value.brightauto == 2)
-        settings.writeInt(settingkeys::kBright, settingkeys::brightLevel.key, value.bright);
+    return settings.update([&value](ProfileDocument& doc) {
+        doc.set(settingkeys::kBright, settingkeys::brightAuto.key,
+                std::to_string(value.brightauto));
+        if (value.brightauto == 2)
+            doc.set(settingkeys::kBright, settingkeys::brightLevel.key,
+                    std::to_string(value.bright));
+        return true;
+    });
 }
 
 WeekSchedule storedWeekSchedule(const Settings& settings)
@@ -45,9 +51,9 @@ WeekSchedule storedWeekSchedule(const Settings& settings)
     });
 }
 
-void storeWeekScheduleSettings(const Settings& settings, const WeekSchedule& schedule)
+bool storeWeekScheduleSettings(const Settings& settings, const WeekSchedule& schedule)
 {
-    settings.update([&schedule](ProfileDocument& doc) {
+    return settings.update([&schedule](ProfileDocument& doc) {
         storeWeekSchedule(schedule, [&doc](const std::string& key, const std::string& value) {
             doc.set(settingkeys::kTime, key, value);
         });

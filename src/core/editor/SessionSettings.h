@@ -19,12 +19,15 @@ void loadSessionSettings(EditorSession& session, const Settings& settings);
 // The known signs. With none usable, an empty list and *error says what to do.
 TargetList knownTargets(const Settings& settings, std::string* error);
 
+// The stored brightness as the sign can take it: a brightauto other than 1 or 2, or a manual
+// level outside 1..3, reads as automatic (the level command always carries 0..3).
 BrightnessSetting storedBrightness(const Settings& settings);
 // Writes brightauto (and bright for a manual level), as confirming the level dialog does.
-void storeBrightness(const Settings& settings, const BrightnessSetting& value);
+// False when the file could not be written (read-only, unwritable): the caller tells the user.
+bool storeBrightness(const Settings& settings, const BrightnessSetting& value);
 
 WeekSchedule storedWeekSchedule(const Settings& settings);
-// Writes the 56 fields and the 7 flags in one rewrite of the file.
-void storeWeekScheduleSettings(const Settings& settings, const WeekSchedule& schedule);
+// Writes the 56 fields and the 7 flags in one rewrite of the file; false when it could not.
+bool storeWeekScheduleSettings(const Settings& settings, const WeekSchedule& schedule);
 
 } // namespace riveruz

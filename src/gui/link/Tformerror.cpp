@@ -75,6 +75,7 @@ void Tformerror::attach(TransferRunner& runner)
 void Tformerror::showStarting(const UserText& text)
 {
     m_state.show();
+    m_portBoxShown = false;
     m_progress->setValue(0);
     setStatus(text, false);
     refreshButtons();
@@ -116,12 +117,27 @@ void Tformerror::portOpenFailed(const QString& deviceName, const QString& reason
 {
     m_state.forceClose();
     hide();
-    if (m_portBox)
+    if (m_portBox || m_portBoxShown)
         return;
+    m_portBoxShown = true;
     QString text = QString::fromStdString(m_messages.text("portopenError"));
     const QString device = deviceName.isEmpty() ? QStringLiteral("(none)") : deviceName;
     text += "\n\n" + QStringLiteral("Port %1: %2").arg(device, reason);
     m_portBox = showBox(parentWidget(), QMessageBox::Warning, QString(), text, "portopenError");
+}
+
+void Tformerror::showOutcome(const QString& lines, bool red)
+{
+    m_state.show();
+    m_label->setText(lines);
+    m_label->setStyleSheet(red ? "color: rgb(255,0,0);" : "color: rgb(0,128,0);");
+    m_label->setProperty("red", red);
+    m_progress->setValue(100);
+    m_state.allowClosing();
+    m_state.enableOk();
+    refreshButtons();
+    show();
+    raise();
 }
 
 void Tformerror::unknownAnswerError()

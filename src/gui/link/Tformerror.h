@@ -37,6 +37,9 @@ public:
     // More answer bytes than a sign sends: "Unknown error!".
     void unknownAnswerError();
     void setTransferRunning(bool running);
+    // A send has ended: its lines (one per target) in red or green, OK enabled, closable. The
+    // window shows again if a port failure had closed it.
+    void showOutcome(const QString& lines, bool red);
 
     const StatusWindowState& state() const { return m_state; }
 
@@ -58,6 +61,7 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QPointer<QWidget> m_portBox; // one port box at a time, not one per failing step
+    bool m_portBoxShown = false; // and one per transfer
 };
 
 } // namespace riveruz

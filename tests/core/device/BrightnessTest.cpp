@@ -115,5 +115,19 @@ TEST(Brightness, SettingAfterEachLevelButton)
     }
 }
 
+TEST(Brightness, ASettingTheSignCannotTakeIsAutomatic)
+{
+    struct Case
+    {
+        BrightnessSetting stored;
+        int index;
+    };
+    for (const Case& c : {Case{{1, 3}, 0}, Case{{2, 2}, 2}, Case{{3, 2}, 0}, Case{{0, 1}, 0},
+                          Case{{-4, 9}, 0}, Case{{2, 0}, 0}, Case{{2, 4}, 0}})
+        EXPECT_EQ(brightnessLevelIndex(understoodBrightness(c.stored)), c.index)
+            << c.stored.brightauto << "/" << c.stored.bright;
+    EXPECT_EQ(understoodBrightness({3, 2}).bright, 2); // the last manual level is kept
+}
+
 } // namespace
 } // namespace riveruz

@@ -44,5 +44,42 @@ TEST(SendCommand, WithoutTargetsNothingIsSentAndTheUserIsTold)
     EXPECT_EQ(start.message, "Section [signs] lists no sign.");
 }
 
+TEST(SendCommand, ALevelAndScheduleNeverConfirmedComeFromTheSettings)
+{
+    EditorSession session;
+    WeekSchedule stored =
+        loadWeekSchedule([](const std::string&, const std::string& d) { return d; });
+    stored.nonStop[0] = true;
+    completeSendSettings(session, {2, 3}, stored);
+    EXPECT_EQ(session.brightnessLevel, 3);
+    EXPECT_EQ(session.pendingScheduleText, pendingScheduleText(stored));
+
+    // What the dialogs confirmed stays; an out-of-range stored mode is automatic.
+    session.brightnessLevel = 1;
+    completeSendSettings(session, {2, 2}, {});
+    EXPECT_EQ(session.brightnessLevel, 1);
+    EditorSession fresh;
+    completeSendSettings(fresh, {7, 3}, stored);
+    EXPECT_EQ(fresh.brightnessLevel, 0);
+}
+
+TEST(SendCommand, SummaryIsOneLinePerTargetAndRedWhenAnyFailed)
+{
+    TargetOutcome shop;
+    shop.target = {"AAAAAAAAAA", 0, "Shop front"};
+    shop.brightnessOk = true;
+    TargetOutcome door;
+    door.target = {"BBBBBBBBBB", 0, "Door"};
+    door.problems.push_back("no answer");
+
+    const SendSummary both = summariseSend({shop, door}, SendKind::Brightness, false, "");
+    EXPECT_TRUE(both.red);
+    EXPECT_EQ(both.text, "AAAAAAAAAA (Shop front): brightness acknowledged\n"
+                         "BBBBBBBBBB (Door): FAILED (brightness not acknowledged); no answer");
+    EXPECT_FALSE(summariseSend({shop}, SendKind::Brightness, false, "").red);
+    EXPECT_TRUE(summariseSend({shop}, SendKind::Brightness, true, "").red);
+    EXPECT_TRUE(summariseSend({}, SendKind::Brightness, false, "").red);
+}
+
 } // namespace
 } // namespace riveruz

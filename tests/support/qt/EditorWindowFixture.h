@@ -14,7 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace riveruz::test {
@@ -144,6 +146,41 @@ struct EditorWindow
         }
     }
     TfiletypeForm* chooser() const { return find<TfiletypeForm>("filetypeForm"); }
+
+    // Answers the modal dialogs of a send as they open: for each form name the buttons to
+    // click, comma-separated ("" closes the dialog as the close box does). Records the forms
+    // seen, in order.
+    QStringList modalsSeen;
+    std::map<QString, QString> modalAnswers;
+    QTimer modalTimer;
+    void answerModals(std::map<QString, QString> answers)
+    {
+        modalAnswers = std::move(answers);
+        modalTimer.setInterval(10);
+        QObject::connect(&modalTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            const auto it = modalAnswers.find(modal->objectName());
+            if (it == modalAnswers.end())
+                return;
+            modalsSeen << modal->objectName();
+            if (it->second.isEmpty())
+                modal->close();
+            for (const QString& button : it->second.split(',', Qt::SkipEmptyParts))
+                modal->findChild<QAbstractButton*>(button)->click();
+        });
+        modalTimer.start();
+    }
+    void knowSigns(const std::vector<std::string>& addresses)
+    {
+        settings.writeInt("signs", "count", static_cast<int>(addresses.size()));
+        for (std::size_t i = 0; i < addresses.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            settings.writeText("signs", "address" + n, addresses[i]);
+            settings.writeInt("signs", "height" + n, 0);
+        }
+    }
 };
 
 } // namespace riveruz::test
