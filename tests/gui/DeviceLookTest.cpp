@@ -2,6 +2,7 @@
 // cut off by its parent or squeezed below its smallest size, every button with a caption or
 // a picture and a tooltip. With RIVERUZ_SCREENSHOT_DIR set each dialog is saved as a PNG.
 #include "support/qt/EditorWindowFixture.h"
+#include "support/qt/LookCheck.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,45 +11,7 @@
 
 using namespace riveruz;
 using riveruz::test::EditorWindow;
-
-namespace {
-
-QStringList lookProblems(QWidget* window)
-{
-    QApplication::processEvents();
-    QStringList problems;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->isWindow() || w->objectName().startsWith("qt_") ||
-            w->objectName().isEmpty()) // parts of Qt widgets, such as a table's corner button
-            continue;
-        const QWidget* parent = w->parentWidget();
-        if (parent && !parent->rect().contains(w->geometry()))
-            problems << w->objectName() + " is cut off by " + parent->objectName();
-        const QSize min = w->minimumSizeHint();
-        if (!qobject_cast<QAbstractScrollArea*>(w) && min.isValid() &&
-            (w->width() < min.width() || w->height() < min.height()))
-            problems << w->objectName() + " is smaller than its smallest size";
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (b->text().isEmpty() && b->icon().isNull() && !qobject_cast<QCheckBox*>(b))
-                problems << b->objectName() + " has no caption";
-            if (b->toolTip().isEmpty())
-                problems << b->objectName() + " has no tooltip";
-        }
-    }
-    return problems;
-}
-
-void saveShot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("RIVERUZ_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QApplication::processEvents();
-    QVERIFY(window->grab().save(dir + "/" + name + ".png"));
-}
-
-} // namespace
+using riveruz::test::lookProblems;
 
 class DeviceLookTest : public QObject
 {
@@ -85,7 +48,7 @@ private Q_SLOTS:
             w.trigger(menu.toLatin1().constData());
         auto* dialog = w.find<QDialog>(form.toLatin1().constData());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        saveShot(dialog, form);
+        QVERIFY(test::saveShot(dialog, form));
         const QStringList problems = lookProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
     }
