@@ -98,6 +98,44 @@ private Q_SLOTS:
         QCOMPARE(discoveries, 1);
     }
 
+    void aTypedServerPortIsCheckedKeptAndUsed()
+    {
+        EditorWindow w;
+        w.trigger("ReglerHeure1");
+        auto* typed = in<QLineEdit>(w, "setform", "edtManualPort");
+        QVERIFY(!typed->isEnabled());
+        in<QCheckBox>(w, "setform", "CheckBox1")->setChecked(true);
+        QVERIFY(typed->isEnabled());
+
+        // A malformed name is shown as typed and OK keeps the dialog open, writing nothing.
+        typed->setText("tcp://shop");
+        QVERIFY(in<QLabel>(w, "setform", "lblManualPortProblem")->isVisible());
+        in<QAbstractButton>(w, "setform", "Button1")->click();
+        QVERIFY(w.find<QDialog>("setform")->isVisible());
+        QCOMPARE(w.prompts->warnings.size(), 1);
+        QCOMPARE(w.settings.readText("system", "manualport", "none"), std::string("none"));
+
+        typed->setText("tcp://127.0.0.1:4001");
+        QVERIFY(!in<QLabel>(w, "setform", "lblManualPortProblem")->isVisible());
+        in<QAbstractButton>(w, "setform", "Button1")->click();
+        QVERIFY(!w.find<QDialog>("setform")->isVisible());
+        QCOMPARE(w.settings.readText("system", "manualport", ""),
+                 std::string("tcp://127.0.0.1:4001"));
+        QCOMPARE(portDeviceName(w.session.port), std::string("tcp://127.0.0.1:4001"));
+
+        // The next start takes it up again, with the manual box ticked.
+        EditorSession next;
+        loadSessionSettings(next, w.settings);
+        QVERIFY(next.port.ManualPort);
+        QCOMPARE(next.port.ManualPortName, std::string("tcp://127.0.0.1:4001"));
+
+        // Emptied, the key goes.
+        w.trigger("ReglerHeure1");
+        in<QLineEdit>(w, "setform", "edtManualPort")->clear();
+        in<QAbstractButton>(w, "setform", "Button1")->click();
+        QCOMPARE(w.settings.readText("system", "manualport", "none"), std::string("none"));
+    }
+
     void theSignsDialogChecksAsTypedAndWritesTheList()
     {
         EditorWindow w;

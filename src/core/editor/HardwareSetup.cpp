@@ -1,10 +1,22 @@
 #include "core/editor/HardwareSetup.h"
 
 #include "core/device/CommandRecords.h"
+#include "core/link/NetworkPortName.h"
 
 #include <algorithm>
 
 namespace riveruz {
+namespace {
+
+std::string trimmedPortName(const std::string& typed)
+{
+    const auto first = typed.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
 
 HardwareSetupView hardwareSetupView(const PortSettings& port, const HardwareValues& hardware)
 {
@@ -15,9 +27,15 @@ HardwareSetupView hardwareSetupView(const PortSettings& port, const HardwareValu
     return view;
 }
 
+std::optional<std::string> manualPortProblem(const std::string& typed)
+{
+    return portNameProblem(trimmedPortName(typed));
+}
+
 void applyHardwareSetup(PortSettings& port, HardwareValues& hardware,
                         const HardwareSetupChoice& choice)
 {
+    port.ManualPortName = trimmedPortName(choice.manualPortName);
     if (choice.portEntry && *choice.portEntry >= 0 && *choice.portEntry < kPortEntries)
         port.PortNumber = *choice.portEntry + 1;
     hardware.SignLength = std::clamp(choice.length, kMinSignLength, kMaxSignLength);

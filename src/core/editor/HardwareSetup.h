@@ -6,6 +6,7 @@
 #include "core/settings/HardwareSettings.h"
 
 #include <optional>
+#include <string>
 
 namespace riveruz {
 
@@ -30,8 +31,14 @@ struct HardwareSetupChoice
     std::optional<int> portEntry;
     int length = kMinSignLength;
     int styleIndex = 0;
+    std::string manualPortName; // typed beside the manual box, blanks around it dropped
 };
-// PortNumber, SignLength, StyleIndex and the StyleHeight of the chosen display model.
+// Why the port typed beside the manual box cannot be used; std::nullopt when it can (an empty
+// box, a device, a well-formed serial server name).
+std::optional<std::string> manualPortProblem(const std::string& typed);
+
+// ManualPortName, PortNumber, SignLength, StyleIndex and the StyleHeight of the chosen display
+// model.
 void applyHardwareSetup(PortSettings& port, HardwareValues& hardware,
                         const HardwareSetupChoice& choice);
 

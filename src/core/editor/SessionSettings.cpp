@@ -8,6 +8,9 @@ void loadSessionSettings(EditorSession& session, const Settings& settings)
 {
     const StartupSettings startup = runStartupSettings(settings);
     session.port.PortNumber = startup.commport;
+    // A typed port is kept from one run to the next, and so is the choice to use it.
+    session.port.ManualPortName = startup.manualport;
+    session.port.ManualPort = !startup.manualport.empty();
     session.hardware = startup.hardware;
 }
 

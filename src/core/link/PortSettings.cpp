@@ -4,6 +4,8 @@ namespace riveruz {
 
 std::string portDeviceName(const PortSettings& s, PortNaming naming)
 {
+    if (s.ManualPort && !s.ManualPortName.empty())
+        return s.ManualPortName;
     const bool useDiscovered = !s.ManualPort && s.DiscoveredPortName.size() > 4;
     if (naming == PortNaming::Windows) {
         if (useDiscovered)

@@ -15,6 +15,10 @@ struct PortSettings
     int PortNumber = 1;             // loaded from the settings key "commport"
     bool ManualPort = false;        // the setup dialog's manual box; never stored
     std::string DiscoveredPortName; // empty until a discovery finds a port
+    // A port typed beside the manual box of the setup dialog (a serial server's
+    // "tcp://HOST:PORT" or "rfc2217://HOST:PORT", or a device); stored as "manualport". While
+    // the box is ticked it is the port every transfer opens.
+    std::string ManualPortName;
 };
 
 enum class PortNaming
@@ -29,9 +33,10 @@ inline constexpr PortNaming kHostPortNaming = PortNaming::Windows;
 inline constexpr PortNaming kHostPortNaming = PortNaming::Posix;
 #endif
 
-// The device to open; empty when there is none (the open then fails with portopenError).
-// On Windows only COM1..COM9 have a numbered name; on POSIX every number from 1 has one,
-// since /dev/ttyUSB names need no special prefix.
+// The device to open: the typed port while the manual box is ticked and a port is typed;
+// otherwise the numbered or discovered device; empty when there is none (the open then fails with
+// portopenError). On Windows only COM1..COM9 have a numbered name; on POSIX every number from 1 has
+// one, since /dev/ttyUSB names need no special prefix.
 std::string portDeviceName(const PortSettings& settings, PortNaming naming = kHostPortNaming);
 
 } // namespace riveruz

@@ -22,6 +22,7 @@ StartupSettings runStartupSettings(const Settings& settings)
     const ProfileDocument doc = settings.load();
     StartupSettings values;
     values.commport = settingInt(doc, commport);
+    values.manualport = settingText(doc, manualport);
     values.hardware = readHardwareValues(doc);
     settings.update([](ProfileDocument& d) {
         const bool fontMarker = d.set(font.section, font.key, "1");
@@ -29,6 +30,16 @@ StartupSettings runStartupSettings(const Settings& settings)
         return fontMarker || marker;
     });
     return values;
+}
+
+bool writeManualPortName(const Settings& settings, const std::string& name)
+{
+    return settings.update(
+        [&](ProfileDocument& doc) {
+            return name.empty() ? doc.removeKey(manualport.section, manualport.key)
+                                : doc.set(manualport.section, manualport.key, name);
+        },
+        ReadOnlyPolicy::ClearFirst);
 }
 
 bool writeHardwareSettings(const Settings& settings, int port, const HardwareValues& values)

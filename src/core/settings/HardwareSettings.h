@@ -6,6 +6,8 @@
 #include "core/model/SignGeometry.h"
 #include "core/settings/Settings.h"
 
+#include <string>
+
 namespace riveruz {
 
 struct HardwareValues
@@ -25,6 +27,7 @@ HardwareValues readHardwareValues(const ProfileDocument& settings);
 struct StartupSettings
 {
     int commport = settingkeys::commport.defaultValue;
+    std::string manualport; // the port typed in the setup dialog; empty when none
     HardwareValues hardware;
 };
 
@@ -37,5 +40,8 @@ StartupSettings runStartupSettings(const Settings& settings);
 // still hold in memory for this run). A missing file is created, so a first setup is not
 // lost.
 bool writeHardwareSettings(const Settings& settings, int commport, const HardwareValues& values);
+
+// The port typed beside the manual box, as typed; an empty one removes the key.
+bool writeManualPortName(const Settings& settings, const std::string& name);
 
 } // namespace riveruz

@@ -44,6 +44,8 @@ inline constexpr IntKey height2{kSystem, "height2", 0};           // "Style A"..
 inline constexpr IntKey aniTotal{kSystem, "AniTotal", 18};        // animations offered
 inline constexpr IntKey font{kSystem, "font", 0};                 // 1 once the font was set up
 inline constexpr IntKey aministrator{kSystem, "Aministrator", 0}; // written 1 at every start
+// The port typed beside the setup dialog's manual box (a serial server or a device), as typed.
+inline constexpr TextKey manualport{kSystem, "manualport", ""};
 
 // Section bright: 1 automatic / 2 manual, and the manual level 1..3.
 inline constexpr IntKey brightAuto{kBright, "brightauto", 1};

@@ -10,6 +10,7 @@
 #include "ui_Tsetform.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace riveruz {
@@ -38,8 +39,11 @@ Tsetform::Tsetform(Context context, QWidget* parent)
         m_styles->addButton(findChild<QRadioButton*>(QStringLiteral("rgStyleItem%1").arg(i)), i);
     connect(m_ports, &QButtonGroup::idClicked, this, [this](int id) { m_pickedPort = id; });
     // The manual box takes effect at once, as the port it names is used by every send.
-    connect(m_ui->CheckBox1, &QCheckBox::toggled, this,
-            [this](bool on) { m_c.session.port.ManualPort = on; });
+    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        m_c.session.port.ManualPort = on;
+        m_ui->edtManualPort->setEnabled(on);
+    });
+    connect(m_ui->edtManualPort, &QLineEdit::textChanged, this, &Tsetform::showManualPortProblem);
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tsetform::Button1Click);
     connect(m_ui->btnSigns, &QPushButton::clicked, this, &Tsetform::signsRequested);
 }
@@ -58,6 +62,8 @@ void Tsetform::FormShow()
     checkEntry(m_ports, view.portEntry);
     m_pickedPort.reset();
     m_ui->CheckBox1->setChecked(m_c.session.port.ManualPort);
+    m_ui->edtManualPort->setEnabled(m_c.session.port.ManualPort);
+    m_ui->edtManualPort->setText(QString::fromStdString(m_c.session.port.ManualPortName));
     m_ui->SpinEdit1->setValue(view.length);
     checkEntry(m_styles, view.styleIndex);
     std::string ignored;
@@ -68,15 +74,30 @@ void Tsetform::FormShow()
     m_ui->cbb1->setCurrentIndex(-1); // no sign chosen: OK sends nothing
 }
 
+void Tsetform::showManualPortProblem()
+{
+    const auto problem = manualPortProblem(m_ui->edtManualPort->text().toStdString());
+    m_ui->lblManualPortProblem->setText(QString::fromStdString(problem.value_or("")));
+    m_ui->lblManualPortProblem->setVisible(problem.has_value());
+}
+
 void Tsetform::Button1Click()
 {
+    const std::string typedPort = m_ui->edtManualPort->text().toStdString();
+    if (const auto problem = manualPortProblem(typedPort)) {
+        showManualPortProblem();
+        m_c.prompts.warn(this, windowTitle(), QString::fromStdString(*problem));
+        return; // nothing changes until the port reads right
+    }
     HardwareValues& hw = m_c.session.hardware;
     applyHardwareSetup(m_c.session.port, hw,
-                       {m_pickedPort, m_ui->SpinEdit1->value(), m_styles->checkedId()});
+                       {m_pickedPort, m_ui->SpinEdit1->value(), m_styles->checkedId(), typedPort});
     if (!m_c.session.port.ManualPort && m_c.discoverPort)
         m_c.discoverPort();
     Q_EMIT hardwareChanged();
-    if (!writeHardwareSettings(m_c.settings, m_c.session.port.PortNumber, hw))
+    const bool stored = writeHardwareSettings(m_c.settings, m_c.session.port.PortNumber, hw) &&
+                        writeManualPortName(m_c.settings, m_c.session.port.ManualPortName);
+    if (!stored)
         m_c.prompts.warn(this, windowTitle(),
                          tr("The settings could not be saved: the settings file is read-only or "
                             "cannot be written. They apply until the program ends."));

@@ -1,5 +1,8 @@
 // The hardware setup dialog, form setform: the port, the manual-port box, the sign length and
-// the display model, and a sign to send the display model to. OK stores them, runs port
+// the display model, and a sign to send the display model to. Beside the manual box, a port
+// of ours (edtManualPort, with lblManualPortProblem below it) takes a serial server's
+// "tcp://HOST:PORT" or "rfc2217://HOST:PORT", or a device, checked as it is typed and kept in
+// the settings file as typed. OK stores them, runs port
 // discovery unless the port is set by hand, has the main window redraw the text items for
 // the new geometry and sends the display-style command through the status window.
 #pragma once
@@ -56,6 +59,7 @@ protected:
 
 private:
     void Button1Click();
+    void showManualPortProblem();
     void sendDisplayStyle(const TargetSign& sign, int styleIndex);
 
     std::unique_ptr<Ui::Tsetform> m_ui;

@@ -37,4 +37,20 @@ TEST(HardwareSetup, OkTakesTheChoicesAndKeepsAnUnpickedPort)
 }
 
 } // namespace
+TEST(HardwareSetup, TypedPortIsCheckedAndKeptTrimmed)
+{
+    for (const char* fine :
+         {"", "   ", "/dev/ttyS0", "tcp://127.0.0.1:4001", " rfc2217://[::1]:7000 "})
+        EXPECT_FALSE(manualPortProblem(fine)) << fine;
+    for (const char* wrong : {"tcp://shop", "rfc2217://:4001", "tcp://[::1:4001"})
+        EXPECT_TRUE(manualPortProblem(wrong)) << wrong;
+
+    PortSettings port;
+    HardwareValues hardware;
+    applyHardwareSetup(port, hardware, {std::nullopt, 8, 0, "  tcp://127.0.0.1:4001 "});
+    EXPECT_EQ(port.ManualPortName, "tcp://127.0.0.1:4001");
+    applyHardwareSetup(port, hardware, {std::nullopt, 8, 0, " "});
+    EXPECT_EQ(port.ManualPortName, "");
+}
+
 } // namespace riveruz

@@ -37,5 +37,16 @@ TEST(PortDeviceName, TwoStepRuleOnEachSystem)
     }
 }
 
+TEST(PortDeviceName, ATypedPortWinsWhileTheManualBoxIsTicked)
+{
+    PortSettings s{3, true, "/dev/pts/4", "tcp://192.0.2.7:4001"};
+    EXPECT_EQ(portDeviceName(s, PortNaming::Posix), "tcp://192.0.2.7:4001");
+    EXPECT_EQ(portDeviceName(s, PortNaming::Windows), "tcp://192.0.2.7:4001");
+    s.ManualPort = false; // the box cleared: discovery and numbers as before
+    EXPECT_EQ(portDeviceName(s, PortNaming::Posix), "/dev/pts/4");
+    s = {3, true, "", ""}; // ticked with nothing typed: the numbered port
+    EXPECT_EQ(portDeviceName(s, PortNaming::Posix), "/dev/ttyUSB2");
+}
+
 } // namespace
 } // namespace riveruz
