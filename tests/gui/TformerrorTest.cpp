@@ -74,6 +74,26 @@ private Q_SLOTS:
         QVERIFY(boxes[0]->text().contains(
             QString::fromStdString(MessageTexts::builtIn("portopenError"))));
     }
+
+    void eachTargetsLineStaysAsItEnds()
+    {
+        MessageTexts texts;
+        Tformerror w(texts);
+        w.showStarting(UserText::fromLiteral("x"));
+        auto* lines = w.findChild<QLabel*>("lblTargets");
+        QVERIFY(lines && !lines->isVisible());
+        w.addTargetLine("Door: brightness acknowledged", false);
+        w.setStatus(UserText::fromLiteral("another port's progress"), false);
+        w.addTargetLine("Shop <1>: FAILED", true);
+        QVERIFY(lines->isVisible());
+        QVERIFY(lines->text().contains("Door: brightness acknowledged"));
+        QVERIFY(lines->text().contains("Shop &lt;1&gt;: FAILED")); // shown as text, not markup
+        QVERIFY(lines->text().contains("rgb(255,0,0)"));
+        w.showOutcome("Door: sent\nShop: FAILED", true); // the outcome repeats them all
+        QVERIFY(!lines->isVisible());
+        w.showStarting(UserText::fromLiteral("next"));
+        QVERIFY(lines->text().isEmpty());
+    }
 };
 
 QTEST_MAIN(TformerrorTest)

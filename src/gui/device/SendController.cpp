@@ -149,9 +149,15 @@ void SendController::SendRecord(const SendSnapshot& snapshot)
     m_outcomes.clear();
     m_c.status.showStarting(UserText::fromLiteral(kPleaseWait));
     // Each target's outcome and the end of the send arrive on the UI thread in order.
-    const auto targetEnded = [this](const TargetOutcome& outcome) {
+    const auto targetEnded = [this, kind = snapshot.kind](const TargetOutcome& outcome) {
         QMetaObject::invokeMethod(
-            this, [this, outcome] { m_outcomes.push_back(outcome); }, Qt::QueuedConnection);
+            this,
+            [this, outcome, kind] {
+                m_outcomes.push_back(outcome);
+                m_c.status.addTargetLine(QString::fromStdString(targetOutcomeLine(outcome, kind)),
+                                         !outcome.ok(kind));
+            },
+            Qt::QueuedConnection);
     };
     const auto ended = [this, kind = snapshot.kind](bool cancelled, const std::string& error) {
         QMetaObject::invokeMethod(

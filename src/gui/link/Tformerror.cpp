@@ -35,6 +35,11 @@ Tformerror::Tformerror(const MessageTexts& messages, QWidget* parent)
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
     m_label->setMinimumWidth(280);
+    m_targets = new QLabel(this);
+    m_targets->setObjectName("lblTargets");
+    m_targets->setTextFormat(Qt::RichText);
+    m_targets->setWordWrap(true);
+    m_targets->hide();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("ProgressBar1");
     m_progress->setRange(0, 100);
@@ -48,6 +53,7 @@ Tformerror::Tformerror(const MessageTexts& messages, QWidget* parent)
     buttons->addWidget(m_ok);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
+    layout->addWidget(m_targets);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
     connect(m_ok, &QPushButton::clicked, this, &Tformerror::Button1Click);
@@ -77,6 +83,8 @@ void Tformerror::showStarting(const UserText& text)
     m_state.show();
     m_portBoxShown = false;
     m_progress->setValue(0);
+    m_targets->clear();
+    m_targets->hide();
     setStatus(text, false);
     refreshButtons();
     show();
@@ -126,8 +134,21 @@ void Tformerror::portOpenFailed(const QString& deviceName, const QString& reason
     m_portBox = showBox(parentWidget(), QMessageBox::Warning, QString(), text, "portopenError");
 }
 
+void Tformerror::addTargetLine(const QString& line, bool failed)
+{
+    QString html = m_targets->text();
+    if (!html.isEmpty())
+        html += "<br>";
+    html += QStringLiteral("<span style=\"color: %1;\">%2</span>")
+                .arg(failed ? "rgb(255,0,0)" : "rgb(0,128,0)", line.toHtmlEscaped());
+    m_targets->setText(html);
+    m_targets->show();
+}
+
 void Tformerror::showOutcome(const QString& lines, bool red)
 {
+    // The outcome repeats every target's line: the running list is no longer needed.
+    m_targets->hide();
     m_state.show();
     m_label->setText(lines);
     m_label->setStyleSheet(red ? "color: rgb(255,0,0);" : "color: rgb(0,128,0);");

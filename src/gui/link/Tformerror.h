@@ -1,6 +1,8 @@
 // The communication status window: shows that a transfer runs, how far it has come and how
 // it ended. Non-modal. OK and the close box close it only while closing is allowed; while a
-// transfer runs it offers Cancel instead.
+// transfer runs it offers Cancel instead. Below the status, lblTargets (a name of ours) lists
+// each target's line as that target ends, so signs on other ports that are still being sent
+// do not hide the ones already done.
 #pragma once
 
 #include "core/i18n/MessageTexts.h"
@@ -40,6 +42,8 @@ public:
     // A send has ended: its lines (one per target) in red or green, OK enabled, closable. The
     // window shows again if a port failure had closed it.
     void showOutcome(const QString& lines, bool red);
+    // One target has ended: its line joins the list, in red when it failed.
+    void addTargetLine(const QString& line, bool failed);
 
     const StatusWindowState& state() const { return m_state; }
 
@@ -57,6 +61,7 @@ private:
     const MessageTexts& m_messages;
     StatusWindowState m_state;
     QLabel* m_label;
+    QLabel* m_targets;
     QProgressBar* m_progress;
     QPushButton* m_ok;
     QPushButton* m_cancel;
