@@ -17,6 +17,7 @@ ShellForm::ShellForm(const char* formName, const char* caption, QWidget* parent)
     layout->addWidget(label);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName("btnShellClose");
+    buttons->button(QDialogButtonBox::Close)->setToolTip(tr("Close this window"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

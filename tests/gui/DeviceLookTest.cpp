@@ -32,6 +32,9 @@ private Q_SLOTS:
                                   << "setform";
         QTest::newRow("signs") << "SignsMenu"
                                << "signsForm";
+        // A window not built yet shows as a named shell that says so.
+        QTest::newRow("animation names shell") << "Set1"
+                                               << "nameForm";
     }
     void eachDialog()
     {
