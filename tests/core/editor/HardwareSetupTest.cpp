@@ -25,12 +25,12 @@ TEST(HardwareSetup, OkTakesTheChoicesAndKeepsAnUnpickedPort)
     PortSettings port;
     port.PortNumber = 9;
     HardwareValues hw;
-    applyHardwareSetup(port, hw, {std::nullopt, 20, 5}); // Style F
+    applyHardwareSetup(port, hw, {std::nullopt, 20, 5, ""}); // Style F
     EXPECT_EQ(port.PortNumber, 9);
     EXPECT_EQ(hw.SignLength, 20);
     EXPECT_EQ(hw.StyleIndex, 5);
     EXPECT_EQ(hw.StyleHeight, 16);
-    applyHardwareSetup(port, hw, {1, 40, 6}); // Com2, Style G
+    applyHardwareSetup(port, hw, {1, 40, 6, ""}); // Com2, Style G
     EXPECT_EQ(port.PortNumber, 2);
     EXPECT_EQ(hw.SignLength, 23);
     EXPECT_EQ(hw.StyleHeight, 12);
