@@ -47,6 +47,7 @@ class TextRasterizer;
 class PictureIo;
 class PreviewPlayback;
 class SendController;
+class LanguageController;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -70,6 +71,7 @@ public:
     ~Ttpform() override;
 
     Tformerror& statusWindow() { return *m_status; }
+    LanguageController& languages() { return *m_languages; }
     TransferRunner& transfers() { return *m_runner; }
 
     // "SET TIME": sends the computer's clock to every known sign.
@@ -141,6 +143,7 @@ private:
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
     SendController* m_send = nullptr;
+    LanguageController* m_languages = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;
