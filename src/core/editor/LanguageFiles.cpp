@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,23 @@ std::string lowerAscii(std::string s)
     return s;
 }
 
+// Trimmed as the profile engine trims names.
+std::string trimmedName(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\x1A'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool isAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool hasIniExtension(const fs::path& file)
 {
     return lowerAscii(utf8FromPath(file.extension())) == ".ini";
@@ -37,6 +55,10 @@ LanguageFile LanguageFile::fromBytes(std::string name, std::string_view bytes)
     file.m_name = std::move(name);
     file.m_found = true;
     file.m_doc = ProfileDocument::fromBytes(bytes);
+    for (const ProfileEntry& entry : file.m_doc.entries(kTranslationsSection)) {
+        if (entry.value && isAscii(entry.key)) // of keys written twice the first one counts
+            file.m_translations.emplace(lowerAscii(trimmedName(entry.key)), *entry.value);
+    }
     return file;
 }
 
@@ -60,7 +82,14 @@ LanguageFile LanguageFile::load(const fs::path& languageDir, std::string_view na
 
 std::optional<std::string> LanguageFile::translation(const std::string& key) const
 {
-    std::optional<std::string> text = m_doc.find(kTranslationsSection, key);
+    std::optional<std::string> text;
+    if (isAscii(key)) {
+        const auto it = m_translations.find(lowerAscii(trimmedName(key)));
+        if (it != m_translations.end())
+            text = it->second;
+    } else {
+        text = m_doc.find(kTranslationsSection, key);
+    }
     if (!text || text->empty())
         return std::nullopt;
     return text;
@@ -69,10 +98,12 @@ std::optional<std::string> LanguageFile::translation(const std::string& key) con
 MessageTexts LanguageFile::messages() const
 {
     MessageTexts texts;
+    std::unordered_set<std::string> seen;
     for (const ProfileEntry& entry : m_doc.entries(kMessageSection)) {
         // Of keys written twice the first one counts, as for every lookup of the file.
-        if (entry.value && !texts.has(entry.key))
-            texts.set(entry.key, m_doc.getString(kMessageSection, entry.key, ""));
+        const std::string key = trimmedName(entry.key);
+        if (entry.value && seen.insert(lowerAscii(key)).second)
+            texts.set(key, *entry.value);
     }
     return texts;
 }

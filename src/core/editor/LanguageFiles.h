@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace riveruz {
@@ -56,6 +57,9 @@ private:
     std::string m_name;
     bool m_found = false;
     ProfileDocument m_doc;
+    // Section Translations by key in ASCII lower case, for lookups of ASCII keys (the forms'
+    // keys are): one hash lookup instead of a scan of the section per key.
+    std::unordered_map<std::string, std::string> m_translations;
 };
 
 // The captions of the main window (form tpform) that come from message texts: the two
