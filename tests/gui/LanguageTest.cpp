@@ -14,8 +14,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
@@ -334,6 +336,21 @@ private Q_SLOTS:
             QCOMPARE(w.settings.readText("Language", "Language", ""), std::string(c.expected));
         }
         QLocale::setDefault(QLocale::c());
+    }
+
+    void theToolkitsOwnButtonsFollowTheLanguage()
+    {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        EditorWindow w(false);
+        writeLanguage(w.folder / "language", "FRANCAIS", kFrench);
+        writeLanguage(w.folder / "language", "PARTIAL", kPartial);
+        w.settings.writeText("Language", "Language", "FRANCAIS");
+        w.window->show();
+        const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+        QCOMPARE(yes(), QString("&Oui"));
+        w.window->languages().chooseLanguage("PARTIAL");
+        QCOMPARE(yes(), QString("&Yes"));
     }
 
     void dialogsAreCentredOnTheMainWindowWhenNextShown()

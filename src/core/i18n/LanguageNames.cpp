@@ -86,6 +86,24 @@ std::string languageForDesktop(std::string_view localeName,
     return std::string(wanted);
 }
 
+std::string localeOfLanguage(std::string_view languageName)
+{
+    static const std::array<std::pair<std::string_view, std::string_view>, 8> kLocales{{
+        {kEnglishLanguage, "en"},
+        {kFrenchLanguage, "fr"},
+        {kDutchLanguage, "nl"},
+        {"DUTCH", "nl"},
+        {kChineseLanguage, "zh_CN"},
+        {"GERMAN", "de"},
+        {"SPANISH", "es"},
+        {"ITALIANO", "it"},
+    }};
+    for (const auto& [name, locale] : kLocales)
+        if (name == languageName)
+            return std::string(locale);
+    return {};
+}
+
 std::optional<std::pair<std::string, std::string>> yesNoCaptions(std::string_view text)
 {
     const std::vector<std::string_view> chars = characters(text);

@@ -40,6 +40,10 @@ std::vector<std::string> offeredLanguageNames(std::vector<std::string> baseNames
 std::string languageForDesktop(std::string_view localeName,
                                const std::vector<std::string>& available);
 
+// The locale of a language name the program knows ("fr" for FRANCAIS, "zh_CN" for Chinese),
+// for the texts of the toolkit's own buttons (Yes, No, Cancel); empty for any other name.
+std::string localeOfLanguage(std::string_view languageName);
+
 // The captions of the YES/NO choices from the text of message key YES_NO: the word for yes,
 // a separator, the word for no. The classic shape is three characters, one separator
 // character and the rest ("OUI NON", "YES/NO", "JA  NEE"); any other text splits at its first

@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QShortcut>
 #include <algorithm>
+#include <memory>
 
 namespace riveruz {
 namespace {
@@ -96,11 +99,32 @@ bool LanguageController::applyLanguage(const std::string& name)
     m_language = plain ? LanguageFile::load(languageDir(), name, DiskFileStore()) : LanguageFile();
     m_current = plain ? name : std::string();
     m_c.messages = m_language.messages();
+    loadToolkitTexts(m_current);
     for (QWidget* form : forms())
         applyToForm(*form);
     m_applied = true;
     Q_EMIT languageApplied();
     return plain;
+}
+
+void LanguageController::loadToolkitTexts(const std::string& name)
+{
+    const std::string locale = localeOfLanguage(name);
+    if (locale == m_toolkitLocale)
+        return;
+    m_toolkitLocale = locale;
+    if (m_toolkitTexts) {
+        QCoreApplication::removeTranslator(m_toolkitTexts);
+        delete m_toolkitTexts;
+        m_toolkitTexts = nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>(this);
+    if (!locale.empty() && locale != "en" &&
+        translator->load(QLocale(qs(locale)), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        m_toolkitTexts = translator.release();
+    }
 }
 
 void LanguageController::chooseLanguage(const std::string& name)

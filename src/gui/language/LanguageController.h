@@ -5,13 +5,15 @@
 // kTranslatedFormOrder, in that order, then the others in the order they were created. Once
 // a language is applied, each form is translated again whenever it is shown, so that a list
 // the form fills anew as it opens (and a dialog made for one use) reads in the language too.
-// The template is written on Ctrl+0, anywhere in the application.
+// The template is written on Ctrl+0, anywhere in the application. The toolkit's own texts
+// (the buttons of questions and file dialogs) follow the language where Qt has them.
 #pragma once
 
 #include "core/editor/LanguageFiles.h"
 #include "core/i18n/BuiltInTexts.h"
 
 #include <QObject>
+#include <QTranslator>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -65,11 +67,14 @@ protected:
 
 private:
     void applyToForm(QWidget& form);
+    void loadToolkitTexts(const std::string& name);
 
     Context m_c;
     BuiltInTexts m_builtIn;
     LanguageFile m_language;
     std::string m_current;
+    std::string m_toolkitLocale;
+    QTranslator* m_toolkitTexts = nullptr; // Qt's own texts (Yes, No, Cancel) in the language
     bool m_applied = false;
 };
 

@@ -128,6 +128,16 @@ TEST(LanguageNames, TheFirstStartFollowsTheDesktopAmongTheShippedFiles)
     EXPECT_EQ(languageForDesktop("fr_FR", {"ENGLISH"}), "ENGLISH");
 }
 
+TEST(LanguageNames, TheToolkitsLocaleOfEachKnownLanguage)
+{
+    EXPECT_EQ(localeOfLanguage("FRANCAIS"), "fr");
+    EXPECT_EQ(localeOfLanguage("NEDERLANDS"), "nl");
+    EXPECT_EQ(localeOfLanguage("Chinese"), "zh_CN");
+    EXPECT_EQ(localeOfLanguage("ENGLISH"), "en");
+    EXPECT_EQ(localeOfLanguage("chinese"), "");
+    EXPECT_EQ(localeOfLanguage("Klingon"), "");
+}
+
 TEST(LanguageNames, YesNoCaptions)
 {
     using P = std::pair<std::string, std::string>;
