@@ -70,6 +70,16 @@ std::vector<std::string> offeredLanguageNames(std::vector<std::string> baseNames
     return baseNames;
 }
 
+int chooserPreselection(const std::vector<std::string>& offered, std::string_view current)
+{
+    for (std::string_view wanted : {current, kFrenchLanguage}) {
+        const auto it = std::find(offered.begin(), offered.end(), wanted);
+        if (!wanted.empty() && it != offered.end())
+            return static_cast<int>(it - offered.begin());
+    }
+    return -1;
+}
+
 std::string languageForDesktop(std::string_view localeName,
                                const std::vector<std::string>& available)
 {

@@ -35,6 +35,10 @@ bool isPlainLanguageName(std::string_view name);
 // names that are not plain, sorted without regard to case.
 std::vector<std::string> offeredLanguageNames(std::vector<std::string> baseNames);
 
+// The entry the chooser opens on: the language in use when it is offered, else FRANCAIS,
+// else none (-1), which leaves OK disabled until the user picks one.
+int chooserPreselection(const std::vector<std::string>& offered, std::string_view current);
+
 // The language of a first start, from the desktop's locale name ("fr_BE", "nl", "zh_CN"):
 // French, Dutch and Chinese when that file is among `available`, otherwise ENGLISH.
 std::string languageForDesktop(std::string_view localeName,

@@ -29,14 +29,11 @@ void TlanguageForm::showEvent(QShowEvent* event)
 void TlanguageForm::FormShow()
 {
     QComboBox& combo = *m_ui->languagecombobox;
+    const std::vector<std::string> offered = m_languages.availableLanguages();
     combo.clear();
-    for (const std::string& name : m_languages.availableLanguages())
+    for (const std::string& name : offered)
         combo.addItem(QString::fromStdString(name));
-    int start = combo.findText(QString::fromStdString(m_languages.currentLanguage()));
-    if (start < 0)
-        start = combo.findText(QString::fromUtf8(kFrenchLanguage.data(),
-                                                 static_cast<qsizetype>(kFrenchLanguage.size())));
-    combo.setCurrentIndex(start);
+    combo.setCurrentIndex(chooserPreselection(offered, m_languages.currentLanguage()));
     m_ui->Button1->setEnabled(!combo.currentText().isEmpty());
 }
 

@@ -116,6 +116,15 @@ TEST(LanguageNames, TheChooserLeavesOutTheSuppliersFilesOnlyAsWritten)
         (std::vector<std::string>{"Chinese", "ENGLISH", "FRANCAIS", "TARVEXION", "TarVexion"}));
 }
 
+TEST(LanguageNames, TheChooserOpensOnTheLanguageInUseElseFrench)
+{
+    const std::vector<std::string> offered{"Chinese", "ENGLISH", "FRANCAIS"};
+    EXPECT_EQ(chooserPreselection(offered, "ENGLISH"), 1);
+    EXPECT_EQ(chooserPreselection(offered, "SPANISH"), 2);
+    EXPECT_EQ(chooserPreselection(offered, ""), 2);
+    EXPECT_EQ(chooserPreselection({"Chinese"}, "SPANISH"), -1);
+}
+
 TEST(LanguageNames, TheFirstStartFollowsTheDesktopAmongTheShippedFiles)
 {
     const std::vector<std::string> shipped{"Chinese", "ENGLISH", "FRANCAIS", "NEDERLANDS"};
