@@ -4,36 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 
 namespace riveruz {
 namespace {
 
-bool exists(const CalendarDate& d)
-{
-    using namespace std::chrono;
-    return year_month_day{year{d.year}, month{static_cast<unsigned>(d.month)},
-                          day{static_cast<unsigned>(d.day)}}
-        .ok();
-}
-
 bool inRange(const CalendarDate& d)
 {
-    return exists(d) && d.year >= kFirstValidityYear && d.year <= kLastValidityYear;
-}
-
-bool before(const CalendarDate& a, const CalendarDate& b)
-{
-    if (a.year != b.year)
-        return a.year < b.year;
-    if (a.month != b.month)
-        return a.month < b.month;
-    return a.day < b.day;
-}
-
-bool sameDay(const CalendarDate& a, const CalendarDate& b)
-{
-    return !before(a, b) && !before(b, a);
+    return isRealDate(d) && d.year >= kFirstValidityYear && d.year <= kLastValidityYear;
 }
 
 CalendarDate clampToRange(CalendarDate d)
@@ -87,6 +64,11 @@ void endTimeCopiesStart(ValidityDialogState& s)
 
 int ValidityDialogState::time(ValidityTimeField field) const
 {
+    return const_cast<ValidityDialogState*>(this)->time(field);
+}
+
+int& ValidityDialogState::time(ValidityTimeField field)
+{
     switch (field) {
     case ValidityTimeField::StartHour:
         return startHour;
@@ -97,7 +79,7 @@ int ValidityDialogState::time(ValidityTimeField field) const
     case ValidityTimeField::EndMinute:
         return endMinute;
     }
-    return 0;
+    return endMinute;
 }
 
 ValidityDialogState openValidityDialog(const ProgramItem& item, std::uint8_t ctimeflag,
@@ -112,7 +94,7 @@ ValidityDialogState openValidityDialog(const ProgramItem& item, std::uint8_t cti
         return s;
     const auto start = storedDate(item.dates, item.date_time, 0);
     const auto end = storedDate(item.datee, item.date_time, 3);
-    if (start && end && !before(*end, *start)) {
+    if (start && end && !isBefore(*end, *start)) {
         s.start = *start;
         s.end = *end;
     }
@@ -141,29 +123,16 @@ void chooseStartDate(ValidityDialogState& s, CalendarDate date)
 
 void chooseEndDate(ValidityDialogState& s, CalendarDate date)
 {
-    if (inRange(date) && !before(date, s.start))
+    if (inRange(date) && !isBefore(date, s.start))
         s.end = date;
-    if (sameDay(s.start, s.end))
+    if (isSameDay(s.start, s.end))
         endTimeCopiesStart(s);
 }
 
 void chooseTime(ValidityDialogState& s, ValidityTimeField field, int value)
 {
-    if (s.nonStop && !sameDay(s.start, s.end)) {
-        switch (field) {
-        case ValidityTimeField::StartHour:
-            s.startHour = value;
-            break;
-        case ValidityTimeField::StartMinute:
-            s.startMinute = value;
-            break;
-        case ValidityTimeField::EndHour:
-            s.endHour = value;
-            break;
-        case ValidityTimeField::EndMinute:
-            s.endMinute = value;
-            break;
-        }
+    if (s.nonStop && !isSameDay(s.start, s.end)) {
+        s.time(field) = value;
         return;
     }
     switch (field) {
@@ -240,7 +209,7 @@ std::optional<CalendarDate> readValidityDate(std::string_view text)
     if (at != text.size() || parts[2] < 1000)
         return std::nullopt;
     const CalendarDate date{parts[2], parts[1], parts[0]};
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || !exists(date))
+    if (!isRealDate(date))
         return std::nullopt;
     return date;
 }

@@ -40,6 +40,7 @@ struct ValidityDialogState
     bool nonStop = false;
 
     int time(ValidityTimeField field) const;
+    int& time(ValidityTimeField field);
     bool operator==(const ValidityDialogState&) const = default;
 };
 
