@@ -59,7 +59,8 @@ private Q_SLOTS:
             look(dialog, dialog->objectName());
             dialog->close();
         }
-        for (const char* form : {"brightform", "frmNewBright", "filetypeForm"}) {
+        for (const char* form :
+             {"brightform", "frmNewBright", "filetypeForm", "nameForm", "FDTsel"}) {
             auto* dialog = w.find<QDialog>(form);
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
