@@ -61,6 +61,9 @@ timeForm.lblDay3.Caption=Mercredi
 setform.rgStyle.Items.0=Modèle A
 setform.rgStyle.Caption=Modèle
 brightform.RadioButton1.Caption=Automatique FR
+tpform.lbl2.Caption=99 / 99
+tpform.listview2.Items.0=not a program line
+filetypeForm.ComboBox2.Items.0=not an animation name
 [Message]
 AnswerError=Le panneau ne répond pas.
 YES_NO=OUI NON
@@ -148,8 +151,22 @@ private Q_SLOTS:
         QCOMPARE(text(form(w, "setform"), "rgStyle"), QString("Modèle"));
         QCOMPARE(text(form(w, "brightform"), "RadioButton1"), QString("Automatique FR"));
         QCOMPARE(w.session.messages.text("AnswerError"), std::string("Le panneau ne répond pas."));
-        // Data is not text: the program list and the file name stay as the program put them.
+        // Data is not text: the item count and the animation names stay as the program put
+        // them, whatever keys the file has.
         QCOMPARE(text(main, "lbl2"), QString("0 / 40"));
+        w.click("btn11");
+        w.click("btn2");
+        w.click("OK");
+        QCOMPARE(w.lines().size(), 1);
+        QVERIFY(w.lines().front() != "not a program line");
+        w.window->languages().chooseLanguage("FRANCAIS");
+        QVERIFY(w.lines().front() != "not a program line");
+        QCOMPARE(text(main, "lbl2"), QString("1 / 40"));
+        auto* chooser = form(w, "filetypeForm");
+        chooser->show();
+        QCOMPARE(chooser->findChild<QComboBox*>("ComboBox2")->itemText(0),
+                 QString("Animination 1"));
+        chooser->hide();
     }
 
     void aSwitchShowsTheBuiltInTextsForKeysTheNewFileLacks()
