@@ -275,7 +275,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         const std::map<std::string, std::string> french = allTexts(w);
 
-        QTest::keyClick(w.window.get(), Qt::Key_0, Qt::ControlModifier);
+        // Ctrl+0 works from any window of the editor, here the style dialog.
+        auto* style = form(w, "sknForm");
+        style->show();
+        QVERIFY(QTest::qWaitForWindowActive(style));
+        QTest::keyClick(style, Qt::Key_0, Qt::ControlModifier);
+        style->hide();
         const auto file = w.folder / "example.ini";
         QVERIFY(std::filesystem::exists(file));
         QCOMPARE(w.prompts->messages.size(), 1);
