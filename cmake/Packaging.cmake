@@ -80,7 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries (Qt 6 base and serial port, libtelnet) come from dpkg-shlibdeps; what is loaded
 # at run time without being linked is listed: the Liberation fonts give the text widths.
+# WenQuanYi Zen Hei draws the Chinese (and other CJK) characters that "Arial" lacks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-wqy-zenhei")
 
 include(CPack)

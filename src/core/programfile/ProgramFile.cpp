@@ -332,6 +332,7 @@ ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path
     program.TimeSect = loaded.TimeSect;
     program.Bright = loaded.Bright;
     program.Ctimeflag = loaded.Ctimeflag;
+    program.codePage = loaded.codePage;
 
     const int bright = loaded.Bright & 0xFF;
     settings.writeInt(kBrightSection, "brightauto", bright / 16);

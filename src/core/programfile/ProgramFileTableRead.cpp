@@ -165,6 +165,7 @@ LoadedProgramResult programFromTable(const paradox::Table& table,
     LoadedProgramResult result;
     LoadedProgram& loaded = result.program;
     loaded.warnings = table.warnings;
+    loaded.codePage = table.textCodePage;
     result.error = checkProgramColumns(table.fields);
     if (!result.error.empty())
         return result;

@@ -120,7 +120,7 @@ TEST(CodePage, EveryByteOfWindows1252SurvivesARoundTrip)
     const EncodedText lost = encodeCp1252(kOdblac);
     EXPECT_TRUE(lost.lossy);
     EXPECT_EQ(lost.bytes, "?");
-    EXPECT_FALSE(decodeCodePage(936, "x").has_value());
+    EXPECT_FALSE(decodeCodePage(4711, "x").has_value());
 }
 
 #ifdef RIVERUZ_HAVE_ICONV
