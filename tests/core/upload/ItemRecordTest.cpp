@@ -121,7 +121,8 @@ TEST(ItemRecord, PlainTextDropsLineBreaks)
     // One byte per character, in Windows-1252: "Café" is four bytes, not UTF-8's five.
     it.text = "Caf\xC3\xA9";
     const ByteString cafe = planItemRecords(programOf({it}), context(), {}).records[0].bytes;
-    EXPECT_EQ(cafe.substr(itemrecord::kData, 5), "Caf\xE9\x83");
+    EXPECT_EQ(cafe.size(), r.size() + 2); // two characters more than "AB"
+    EXPECT_EQ(cafe.substr(itemrecord::kData, 4), "Caf\xE9");
     // Characters the sign cannot show are refused before, by name.
     EXPECT_EQ(plainTextProblem("Caf\xC3\xA9 \xE2\x82\xAC"), "");
     EXPECT_NE(plainTextProblem("\xE4\xB8\xAD").find("U+4E2D"), std::string::npos);
