@@ -50,6 +50,13 @@ std::string checkText(const std::string& value, const Field& column, std::size_t
     return {};
 }
 
+std::string lowerFirst(std::string s)
+{
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z')
+        s[0] = static_cast<char>(s[0] + 32);
+    return s;
+}
+
 bool holdsAll(CodePageCodec& codec, const std::vector<Row>& rows)
 {
     for (const Row& row : rows) {
@@ -120,10 +127,10 @@ std::string noCodePageError(const std::vector<Row>& rows, const std::vector<int>
             fewest = missing.size();
             const auto item = static_cast<std::size_t>(count) - 1 - firstRow;
             message = "The texts of the program mix scripts that no single code page of a "
-                      "program file holds: " +
-                      itemLabel(item) + " and others use " + describeCharacters(missing) +
-                      ", which code page " + std::to_string(codePage) +
-                      " (the closest) lacks. Write these texts in one script.";
+                      "program file holds: code page " +
+                      std::to_string(codePage) + ", the closest, lacks " +
+                      describeCharacters(missing) + " (first in " + lowerFirst(itemLabel(item)) +
+                      "). Write the program's texts in one script.";
         }
     }
     return message;

@@ -358,7 +358,7 @@ TEST_F(ProgramFileTest, SavingRefusesValuesTheFileCannotHold)
     program.item(1).text = "\xE0\xB8\x81\xE4\xB8\xAD"; // Thai ko kai, Chinese zhong
     r = saveProgramFile(file, program, home, settings);
     EXPECT_NE(r.error.find("U+"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("Item 2"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("item 2"), std::string::npos) << r.error;
     EXPECT_EQ(readProgramFile(file).program.items[1].text, "fl\xC3\xA8"
                                                            "che \xE2\x86\x92");
 }
