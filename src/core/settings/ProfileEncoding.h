@@ -24,7 +24,6 @@ struct DecodedProfileText
 DecodedProfileText decodeProfileText(std::string_view bytes);
 DecodedProfileText decodeProfileText(std::string_view bytes, int legacyCodePage);
 
-
 struct EncodedProfileText
 {
     std::string bytes;  // with the byte-order mark of the encoding
