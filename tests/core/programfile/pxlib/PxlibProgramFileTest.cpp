@@ -111,7 +111,7 @@ TEST(PxlibCrossCheck, ProgramsInOtherScriptsKeepTheirText)
         SignProgram program = test::sampleProgram(dir.path());
         program.item(0).text = c.text;
         program.item(0).caption = c.caption;
-        program.item(6).text = c.text; // the plain text item
+        program.item(6).caption = c.text; // the plain-text item: its text stays Western
         test::MapSettings settings;
         const auto file = dir / "prog.db";
         const ProgramFileResult saved = saveProgramFile(file, program, dir.path(), settings);
@@ -129,7 +129,7 @@ TEST(PxlibCrossCheck, ProgramsInOtherScriptsKeepTheirText)
         EXPECT_TRUE(read.program.warnings.empty());
         EXPECT_EQ(read.program.items[0].text, c.text);
         EXPECT_EQ(read.program.items[0].caption, c.caption);
-        EXPECT_EQ(read.program.items[6].text, c.text);
+        EXPECT_EQ(read.program.items[6].caption, c.text);
 
         const test::PxTable px = test::readWithPxlib(file, dir / "prog.mb", "UTF-8");
         ASSERT_TRUE(px.opened);
@@ -138,7 +138,7 @@ TEST(PxlibCrossCheck, ProgramsInOtherScriptsKeepTheirText)
         const auto& last = px.rows.back(); // item 0: rows hold the items last first
         EXPECT_EQ(std::get<std::string>(last[1].value), c.caption);
         EXPECT_EQ(std::get<std::string>(last[2].value), c.text);
-        EXPECT_EQ(std::get<std::string>(px.rows[1][2].value), c.text); // item 6
+        EXPECT_EQ(std::get<std::string>(px.rows[1][1].value), c.text); // item 6
     }
 }
 
