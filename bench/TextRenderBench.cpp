@@ -77,12 +77,8 @@ void BM_RenderTextItem60CharsAt16ptNoDisk(benchmark::State& state)
 BENCHMARK(BM_RenderTextItem60CharsAt16ptNoDisk)->Unit(benchmark::kMillisecond);
 
 // 20 Chinese characters at 12 pt, drawn in the fallback face: about 320 dots.
-void BM_RenderTextItem20ChineseChars(benchmark::State& state)
+void chineseLoop(benchmark::State& state, PictureIo& pictures, const std::filesystem::path& folder)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("riveruz-bench-cjk-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    QtPictureIo pictures;
     SignProgram program;
     ProgramItem& item = program.item(0);
     program.count = 1;
@@ -107,9 +103,25 @@ void BM_RenderTextItem20ChineseChars(benchmark::State& state)
             break;
         }
     }
+}
+
+void BM_RenderTextItem20ChineseChars(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("riveruz-bench-cjk-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    QtPictureIo pictures;
+    chineseLoop(state, pictures, folder);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RenderTextItem20ChineseChars)->Unit(benchmark::kMillisecond);
+
+void BM_RenderTextItem20ChineseCharsNoDisk(benchmark::State& state)
+{
+    EncodeOnlyPictureIo pictures;
+    chineseLoop(state, pictures, "/nowhere");
+}
+BENCHMARK(BM_RenderTextItem20ChineseCharsNoDisk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
