@@ -24,6 +24,7 @@
 #include "core/editor/WindowRules.h"
 #include "core/model/TargetSign.h"
 #include "core/settings/Settings.h"
+#include "gui/help/DocumentOpener.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -47,6 +48,7 @@ class TextRasterizer;
 class PictureIo;
 class PreviewPlayback;
 class SendController;
+class FaqOpener;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -60,6 +62,12 @@ struct MainWindowServices
     std::shared_ptr<UserPrompts> prompts;
     std::shared_ptr<TextRasterizer> rasterizer;
     std::shared_ptr<PictureIo> pictures;
+    // The guide's page folder (H) and the questions-and-answers folder (FAQ); empty: those
+    // of the program folder.
+    std::filesystem::path helpPagesDir;
+    std::filesystem::path faqDir;
+    // Opens the questions-and-answers sheet and web addresses; missing: the desktop's opener.
+    DocumentOpener openDocument;
 };
 
 class Ttpform : public QMainWindow
@@ -141,6 +149,7 @@ private:
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
     SendController* m_send = nullptr;
+    FaqOpener* m_faq = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;
