@@ -138,11 +138,10 @@ void Ttpform::createForms()
     keep(new TForm1(this));
     const ProgramFolder own = ProgramFolder::at(m_session.programFolder);
     auto* pageView = new Tscre(this);
-    m_help = keep(new THELP({m_settings,
-                             m_services.helpPagesDir.empty() ? own.helpPagesDir()
-                                                             : m_services.helpPagesDir,
-                             *pageView},
-                            this));
+    m_help = keep(new THELP(
+        {m_settings, m_services.helpPagesDir.empty() ? own.helpPagesDir() : m_services.helpPagesDir,
+         *pageView},
+        this));
     keep(pageView);
     m_faq = new FaqOpener({m_settings, m_services.faqDir.empty() ? own.faqDir() : m_services.faqDir,
                            *m_services.prompts, m_session.messages, m_services.openDocument, this},

@@ -114,8 +114,7 @@ QImage coverPage(const Cover& cover)
     subtitle.setPixelSize(38);
     p.setFont(subtitle);
     p.setPen(kSignRed);
-    p.drawText(QRect(kMargin, 460, kPageWidth - 2 * kMargin, 60), Qt::AlignCenter,
-               cover.subtitle);
+    p.drawText(QRect(kMargin, 460, kPageWidth - 2 * kMargin, 60), Qt::AlignCenter, cover.subtitle);
     QFont small(kFamily);
     small.setPixelSize(kBodyPx);
     p.setFont(small);
@@ -167,13 +166,12 @@ std::vector<QImage> guidePages(const Cover& cover, const QString& markdown)
                    kPageHeight - kFooter + 12);
         p.setFont(footer);
         p.setPen(kInk);
-        p.drawText(QRect(kMargin, kPageHeight - kFooter + 16, kPageWidth - 2 * kMargin,
-                         kFooter - 20),
-                   Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 / %2").arg(i + 2).arg(total));
-        p.drawText(QRect(kMargin, kPageHeight - kFooter + 16, kPageWidth - 2 * kMargin,
-                         kFooter - 20),
-                   Qt::AlignLeft | Qt::AlignVCenter, cover.subtitle);
+        p.drawText(
+            QRect(kMargin, kPageHeight - kFooter + 16, kPageWidth - 2 * kMargin, kFooter - 20),
+            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 / %2").arg(i + 2).arg(total));
+        p.drawText(
+            QRect(kMargin, kPageHeight - kFooter + 16, kPageWidth - 2 * kMargin, kFooter - 20),
+            Qt::AlignLeft | Qt::AlignVCenter, cover.subtitle);
         pages.push_back(page);
     }
     return pages;

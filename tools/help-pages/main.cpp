@@ -46,8 +46,8 @@ bool writePages(const std::vector<QImage>& pages, const QString& folder)
         writer.setQuality(88);
         writer.setOptimizedWrite(true);
         if (!writer.write(pages[i])) {
-            std::fprintf(stderr, "riveruz-help-pages: %s: %s\n",
-                         qPrintable(writer.fileName()), qPrintable(writer.errorString()));
+            std::fprintf(stderr, "riveruz-help-pages: %s: %s\n", qPrintable(writer.fileName()),
+                         qPrintable(writer.errorString()));
             return false;
         }
     }

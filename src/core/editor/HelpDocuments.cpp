@@ -70,11 +70,10 @@ FaqChoice chooseFaq(const std::filesystem::path& faqDir, std::string_view langua
         if (std::filesystem::is_regular_file(file, ec))
             return {file, {}, false};
     }
-    const std::string shown = language.empty() ? std::string("the chosen language")
-                                               : std::string(language);
+    const std::string shown =
+        language.empty() ? std::string("the chosen language") : std::string(language);
     std::string notice = "There is no questions-and-answers sheet in " + shown + ".";
-    const std::filesystem::path english =
-        faqDir / pathFromUtf8(*faqFileName(kFallbackFaqLanguage));
+    const std::filesystem::path english = faqDir / pathFromUtf8(*faqFileName(kFallbackFaqLanguage));
     if (language != kFallbackFaqLanguage && std::filesystem::is_regular_file(english, ec))
         return {english, notice + " Open the English one?", true};
     return {{}, notice + " (looked in " + utf8FromPath(faqDir) + ")", false};

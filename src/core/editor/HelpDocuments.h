@@ -24,8 +24,8 @@ inline constexpr std::string_view kFallbackFaqLanguage = "ENGLISH";
 // What the questions-and-answers button does for a stored language.
 struct FaqChoice
 {
-    std::filesystem::path file; // the sheet to open; empty: there is none to open
-    std::string notice;         // what to tell the operator first; empty: nothing
+    std::filesystem::path file;  // the sheet to open; empty: there is none to open
+    std::string notice;          // what to tell the operator first; empty: nothing
     bool offersFallback = false; // `file` is the English sheet, offered in place of the missing one
 };
 // The language's own sheet in `faqDir` when it is there; otherwise a notice that says so,

@@ -42,7 +42,7 @@ THELP::THELP(Context context, QWidget* parent)
         picture->installEventFilter(this);
     connect(m_ui->Button1, &QPushButton::clicked, this, &THELP::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &THELP::Button2Click);
-    connect(m_ui->RzButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->RzButton1, &QToolButton::clicked, this, &QWidget::close);
 }
 
 THELP::~THELP() = default;
@@ -109,7 +109,9 @@ void THELP::showPage(QLabel* picture, int page, QStringList& unreadable)
         unreadable << file + " (" + reader.errorString() + ")";
         return;
     }
-    picture->setPixmap(QPixmap::fromImage(image));
+    // Scaled here rather than by the label, which would then ask for the picture's full size.
+    picture->setPixmap(QPixmap::fromImage(
+        image.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     picture->setProperty("pageNumber", page);
 }
 

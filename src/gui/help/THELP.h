@@ -36,8 +36,8 @@ class THELP : public QDialog
 public:
     struct Context
     {
-        const Settings& settings;         // the stored language
-        std::filesystem::path guideRoot;  // the folder H of the page pictures
+        const Settings& settings;        // the stored language
+        std::filesystem::path guideRoot; // the folder H of the page pictures
         Tscre& pageView;
     };
     THELP(Context context, QWidget* parent);

@@ -49,8 +49,8 @@ void Tscre::scalePicture()
 {
     if (m_page.isNull())
         return;
-    m_ui->Image1->setPixmap(m_page.scaled(m_ui->Image1->size(), Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation));
+    m_ui->Image1->setPixmap(
+        m_page.scaled(m_ui->Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Tscre::resizeEvent(QResizeEvent* event)

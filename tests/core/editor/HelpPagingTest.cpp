@@ -1,7 +1,8 @@
 // The guide viewer's paging and the choice of the help files for a language, over real
 // folders.
-#include "core/editor/HelpDocuments.h"
 #include "core/editor/HelpPaging.h"
+
+#include "core/editor/HelpDocuments.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -170,11 +171,11 @@ TEST(FaqChoice, EachLanguageOpensItsOwnSheetOrSaysSo)
         const char* file;
         bool fallback;
     };
-    for (const Case c : {Case{"FRANCAIS", "FAQ_fr.pdf", false}, Case{"ENGLISH", "FAQ_en.pdf", false},
-                         Case{"NEDERLANDS", "FAQ_hol.pdf", false},
-                         Case{"DUTCH", "FAQ_hol.pdf", false}, Case{"Chinese", "FAQ_en.pdf", true},
-                         Case{"SPANISH", "FAQ_en.pdf", true}, Case{"francais", "FAQ_en.pdf", true},
-                         Case{"GERMAN", "FAQ_en.pdf", true}}) {
+    for (const Case c :
+         {Case{"FRANCAIS", "FAQ_fr.pdf", false}, Case{"ENGLISH", "FAQ_en.pdf", false},
+          Case{"NEDERLANDS", "FAQ_hol.pdf", false}, Case{"DUTCH", "FAQ_hol.pdf", false},
+          Case{"Chinese", "FAQ_en.pdf", true}, Case{"SPANISH", "FAQ_en.pdf", true},
+          Case{"francais", "FAQ_en.pdf", true}, Case{"GERMAN", "FAQ_en.pdf", true}}) {
         SCOPED_TRACE(c.language);
         const FaqChoice choice = chooseFaq(dir / "FAQ", c.language);
         EXPECT_EQ(choice.file, dir / "FAQ" / c.file);
@@ -192,8 +193,7 @@ TEST(FaqChoice, MissingSheetsAreNamedNotOpened)
     touch(dir / "FAQ" / "FAQ_fr.pdf");
     const FaqChoice dutch = chooseFaq(dir / "FAQ", "NEDERLANDS");
     EXPECT_TRUE(dutch.file.empty());
-    EXPECT_NE(dutch.notice.find("no questions-and-answers sheet in NEDERLANDS"),
-              std::string::npos);
+    EXPECT_NE(dutch.notice.find("no questions-and-answers sheet in NEDERLANDS"), std::string::npos);
     const FaqChoice english = chooseFaq(dir / "FAQ", "ENGLISH");
     EXPECT_TRUE(english.file.empty());
     EXPECT_FALSE(english.notice.empty());
