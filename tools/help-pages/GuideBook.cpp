@@ -21,8 +21,8 @@ const QString kFamily = QStringLiteral("Liberation Sans");
 
 // Base type in pixels of the page picture: 12 pixels once the viewer halves it.
 constexpr int kBodyPx = 24;
-constexpr int kMargin = 38;
-constexpr int kFooter = 56;
+constexpr int kMargin = 34;
+constexpr int kFooter = 52;
 
 // Heading sizes and colours, page breaks before chapters, and some air between blocks.
 // Sizes are pixels of the page picture, or points for the PDF (`points`).
@@ -55,8 +55,8 @@ void styleBlocks(QTextDocument& doc, int body, bool points, bool pageBreaks)
             if (level == 1)
                 firstChapter = false;
         } else {
-            format.setBottomMargin(body / 3);
-            format.setLineHeight(112, QTextBlockFormat::ProportionalHeight);
+            format.setBottomMargin(body / 4);
+            format.setLineHeight(106, QTextBlockFormat::ProportionalHeight);
         }
         cursor.setBlockFormat(format);
     }
@@ -138,7 +138,7 @@ std::vector<QImage> guidePages(const Cover& cover, const QString& markdown)
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setLeftMargin(kMargin);
     frame.setRightMargin(kMargin);
-    frame.setTopMargin(kMargin);
+    frame.setTopMargin(kMargin - 6);
     frame.setBottomMargin(kFooter);
     doc->rootFrame()->setFrameFormat(frame);
     doc->setPageSize(QSizeF(kPageWidth, kPageHeight));

@@ -37,6 +37,16 @@ bool readText(const QString& file, QString* text)
     return true;
 }
 
+// The first heading of a Markdown text, for the PDF's title.
+QString firstHeading(const QString& markdown)
+{
+    for (const QString& line : markdown.split('\n')) {
+        if (line.startsWith(QStringLiteral("# ")))
+            return line.mid(2).trimmed();
+    }
+    return QStringLiteral("Riveruz");
+}
+
 bool writePages(const std::vector<QImage>& pages, const QString& folder)
 {
     if (!QDir().mkpath(folder))
@@ -90,7 +100,7 @@ int main(int argc, char** argv)
         }
         const auto faqName = riveruz::faqFileName(language.languages.front());
         const QString faqFile = out + "/FAQ/" + QString::fromStdString(faqName.value_or(""));
-        if (!faqName || !riveruz::writeFaqPdf(faq, QString::fromUtf8(language.subtitle), faqFile)) {
+        if (!faqName || !riveruz::writeFaqPdf(faq, firstHeading(faq), faqFile)) {
             std::fprintf(stderr, "riveruz-help-pages: cannot write %s\n", qPrintable(faqFile));
             return 1;
         }
