@@ -21,27 +21,26 @@ int firstMissingPage(const std::map<int, std::string>& pages)
 
 void HelpPaging::open(const std::filesystem::path& guideRoot, std::string_view language)
 {
-    const std::string name(language);
     if (isGuideLanguage(language)) {
-        const std::filesystem::path own = guideRoot / pathFromUtf8(name);
+        const std::filesystem::path own = guideRoot / pathFromUtf8(language);
         auto pages = listGuidePages(own);
         if (!pages.empty()) {
             openPages(own, std::move(pages));
             return;
         }
     }
-    const std::string shown = name.empty() ? std::string("the chosen language") : name;
+    const std::string noGuide =
+        "There is no guide in " +
+        (language.empty() ? std::string("the chosen language") : std::string(language));
     const std::filesystem::path fallback = guideRoot / pathFromUtf8(kFallbackGuideLanguage);
     auto pages = listGuidePages(fallback);
-    const bool haveFallback = !pages.empty() && language != kFallbackGuideLanguage;
-    const std::string noGuide = "There is no guide in " + shown;
-    openPages(fallback, haveFallback ? std::move(pages) : std::map<int, std::string>{});
-    if (haveFallback && m_notice.empty())
-        m_notice = noGuide + "; the English guide is shown.";
-    else if (haveFallback)
-        m_notice = noGuide + "; the English guide is shown. " + m_notice;
-    else
+    if (pages.empty() || language == kFallbackGuideLanguage) {
+        openPages(fallback, {});
         m_notice = noGuide + " (folder " + utf8FromPath(guideRoot) + ").";
+        return;
+    }
+    openPages(fallback, std::move(pages));
+    m_notice = noGuide + "; the English guide is shown." + (m_notice.empty() ? "" : " " + m_notice);
 }
 
 void HelpPaging::openPages(const std::filesystem::path& folder, std::map<int, std::string> pages)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShowEvent>
 
 namespace riveruz {
 namespace {
@@ -47,11 +48,15 @@ THELP::THELP(Context context, QWidget* parent)
 
 THELP::~THELP() = default;
 
+// Each time the viewer is opened (not when the desktop shows it again) it centres on the
+// main window and opens the guide of the language stored now.
 void THELP::showEvent(QShowEvent* event)
 {
-    if (const QWidget* owner = parentWidget())
-        move(owner->geometry().center() - rect().center());
-    FormShow();
+    if (!event->spontaneous()) {
+        if (const QWidget* owner = parentWidget())
+            move(owner->geometry().center() - rect().center());
+        FormShow();
+    }
     QDialog::showEvent(event);
 }
 
