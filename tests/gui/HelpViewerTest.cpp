@@ -314,7 +314,8 @@ private Q_SLOTS:
         QVERIFY(about->isVisible());
     }
 
-    // As the user sees them, with the guide the build renders when it is there.
+    // As the user sees them, with the guide the build renders when it is there
+    // (docs/help-viewer.png comes from this, with RIVERUZ_SCREENSHOT_DIR set).
     void look()
     {
         EditorWindow w;
