@@ -17,7 +17,9 @@
 #include "gui/editor/ProgramFileCommands.h"
 #include "gui/editor/ProgramListView.h"
 #include "gui/editor/PropertyPanel.h"
+#include "gui/editor/TFDTsel.h"
 #include "gui/editor/TfiletypeForm.h"
+#include "gui/editor/TnameForm.h"
 #include "gui/editor/UserPrompts.h"
 #include "gui/help/FaqOpener.h"
 #include "gui/help/THELP.h"
@@ -125,7 +127,9 @@ void Ttpform::createForms()
                                   m_services.knownTargets, m_services.discoverPort},
                                  this);
     m_setform = keep(setform);
-    m_nameForm = keep(new TnameForm(this));
+    auto* nameForm = new TnameForm(m_settings, m_chooser, *m_services.prompts, this);
+    m_nameForm = keep(nameForm);
+    connect(nameForm, &TnameForm::namesChanged, this, &Ttpform::animationNamesChanged);
     m_timeForm = keep(new TtimeForm(m_session, m_settings, *m_services.prompts, this));
     m_filetype =
         new TfiletypeForm(m_chooser, m_editor, *m_services.prompts, m_session.programFolder, this);
@@ -146,7 +150,9 @@ void Ttpform::createForms()
     m_faq = new FaqOpener({m_settings, m_services.faqDir.empty() ? own.faqDir() : m_services.faqDir,
                            *m_services.prompts, m_session.messages, m_services.openDocument, this},
                           this);
-    m_fdtsel = keep(new TFDTsel(this));
+    m_fdtsel = new TFDTsel(m_editor, *m_services.prompts, this);
+    keep(m_fdtsel);
+    connect(m_fdtsel, &TFDTsel::periodSet, this, &Ttpform::refreshWindow);
     m_frmNewBright = keep(new TfrmNewBright(m_session, m_settings, *brightform, this));
     createSendController();
 }
@@ -213,7 +219,7 @@ void Ttpform::connectMenus()
     shows(ui.Set1, m_nameForm);
     shows(ui.Apparence1, m_sknForm);
     shows(ui.N5, m_help);
-    shows(ui.Times, m_fdtsel);
+    connect(ui.Times, &QAction::triggered, this, &Ttpform::TimesClick);
     connect(ui.TimeMenu, &QAction::triggered, this, &Ttpform::TimeMenuClick);
     connect(ui.N2, &QAction::triggered, this, &Ttpform::TimeMenuClick);
     connect(ui.Open1, &QAction::triggered, this, &Ttpform::Open1Click);

@@ -39,6 +39,7 @@ namespace riveruz {
 
 class Tformerror;
 class TfiletypeForm;
+class TFDTsel;
 class TransferRunner;
 class UserPrompts;
 class PropertyPanel;
@@ -120,6 +121,8 @@ private:
     void BitBtn3Click();
     void Open1Click();
     void Cancle1Click();
+    void TimesClick();
+    void animationNamesChanged();
     void programOpened();
     void showLineAfterCommand();
     void refreshWindow(int line);
@@ -145,7 +148,7 @@ private:
     QDialog* m_brightform = nullptr;
     QDialog* m_languageForm = nullptr;
     QDialog* m_help = nullptr;
-    QDialog* m_fdtsel = nullptr;
+    TFDTsel* m_fdtsel = nullptr;
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
     SendController* m_send = nullptr;
