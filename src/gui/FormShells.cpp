@@ -25,9 +25,7 @@ ShellForm::ShellForm(const char* formName, const char* caption, QWidget* parent)
 #define RIVERUZ_SHELL_FORM(Class, name, caption)                                                   \
     Class::Class(QWidget* parent) : ShellForm(name, caption, parent) {}
 
-RIVERUZ_SHELL_FORM(TsknForm, "sknForm", "Style")
 RIVERUZ_SHELL_FORM(Ttextscr, "textscr", "Supertexte")
-RIVERUZ_SHELL_FORM(TlanguageForm, "languageForm", "Language")
 RIVERUZ_SHELL_FORM(TForm1, "Form1", "Port")
 
 #undef RIVERUZ_SHELL_FORM

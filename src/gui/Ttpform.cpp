@@ -25,6 +25,9 @@
 #include "gui/help/THELP.h"
 #include "gui/help/Tquorbit.h"
 #include "gui/help/Tscre.h"
+#include "gui/language/LanguageController.h"
+#include "gui/language/TlanguageForm.h"
+#include "gui/language/TsknForm.h"
 #include "gui/link/Tformerror.h"
 #include "gui/preview/PreviewPlayback.h"
 #include "gui/preview/PreviewWiring.h"
@@ -35,6 +38,7 @@
 #include "ui_Ttpform.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -90,6 +94,9 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     m_runner = new TransferRunner(this);
+    m_languages = new LanguageController(
+        {*this, m_session.messages, m_settings, *m_services.prompts, m_session.programFolder},
+        this);
     createForms();
     m_status->attach(*m_runner);
     m_files = std::make_unique<ProgramFileCommands>(ProgramFileCommands::Context{
@@ -134,11 +141,11 @@ void Ttpform::createForms()
     m_filetype =
         new TfiletypeForm(m_chooser, m_editor, *m_services.prompts, m_session.programFolder, this);
     keep(m_filetype);
-    m_sknForm = keep(new TsknForm(this));
+    m_sknForm = keep(new TsknForm(m_settings, this));
     keep(new Ttextscr(this));
     auto* brightform = new Tbrightform(m_settings, *m_services.prompts, this);
     m_brightform = keep(brightform);
-    m_languageForm = keep(new TlanguageForm(this));
+    m_languageForm = keep(new TlanguageForm(*m_languages, this));
     keep(new TForm1(this));
     const ProgramFolder own = ProgramFolder::at(m_session.programFolder);
     auto* pageView = new Tscre(this);
@@ -291,6 +298,10 @@ void Ttpform::FormShow()
     m_filetype->refreshLists();
     m_panel->setEffectNames(lists.entryEffects);
     BitmapSeltct(kNoLevelMarked);
+    // The language goes on last, over the lists just filled.
+    connect(m_languages, &LanguageController::languageApplied, this,
+            [this] { refreshWindow(m_list->selectedLine()); });
+    m_languages->applyAtStart(QLocale().name());
 }
 
 void Ttpform::setSignCommandsEnabled(bool enabled)
@@ -379,7 +390,7 @@ void Ttpform::refreshWindow(int line)
     m_list->refresh(line);
     ui.lbl2->setText(QString::fromStdString(itemCountText(m_session.program)));
     const std::filesystem::path file = m_document.file();
-    ui.lbl6->setText(file.empty() ? tr("Nouveau programme")
+    ui.lbl6->setText(file.empty() ? QString::fromStdString(m_session.messages.text("NewProgram"))
                                   : QString::fromStdString(file.filename().string()));
 }
 

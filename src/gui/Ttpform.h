@@ -49,6 +49,7 @@ class TextRasterizer;
 class PictureIo;
 class PreviewPlayback;
 class SendController;
+class LanguageController;
 class FaqOpener;
 
 // Where the main window gets what it needs from outside the session: the known signs and
@@ -79,6 +80,7 @@ public:
     ~Ttpform() override;
 
     Tformerror& statusWindow() { return *m_status; }
+    LanguageController& languages() { return *m_languages; }
     TransferRunner& transfers() { return *m_runner; }
 
     // "SET TIME": sends the computer's clock to every known sign.
@@ -152,6 +154,7 @@ private:
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
     SendController* m_send = nullptr;
+    LanguageController* m_languages = nullptr;
     FaqOpener* m_faq = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
