@@ -5,6 +5,7 @@
 #include "gui/help/THELP.h"
 #include "gui/help/Tquorbit.h"
 #include "gui/help/Tscre.h"
+#include "gui/language/LanguageController.h"
 #include "support/qt/EditorWindowFixture.h"
 #include "support/qt/LookCheck.h"
 
@@ -308,10 +309,27 @@ private Q_SLOTS:
         QVERIFY(about->findChild<QLabel*>("Comments")->text().contains("licence"));
         Q_EMIT about->findChild<QLabel*>("lblLink")->linkActivated("https://riveruz.org/");
         QCOMPARE(w.opened, QList<QUrl>{QUrl("https://riveruz.org/")});
-        QTest::mouseClick(about->findChild<QAbstractButton*>("OKButton"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
         QVERIFY(!about->isVisible());
         w.trigger("QUORBIT12");
         QVERIFY(about->isVisible());
+
+        // A language file translates the texts around the version, never the version itself,
+        // nor the pages and page numbers of the guide.
+        const auto languages = w.folder.path() / "language";
+        std::filesystem::create_directories(languages);
+        std::filesystem::copy_file(std::filesystem::path(RIVERUZ_SOURCE_DIR) /
+                                       "assets/language/FRANCAIS.ini",
+                                   languages / "FRANCAIS.ini");
+        makeGuide(w, "FRANCAIS", upTo(4));
+        const Viewer v = openGuide(w, "FRANCAIS");
+        w.window->languages().chooseLanguage("FRANCAIS");
+        QCOMPARE(about->windowTitle(), QString("À propos de Riveruz"));
+        QVERIFY(about->findChild<QLabel*>("Version")->text().contains(version));
+        QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), QString("Riveruz"));
+        QCOMPARE(pageShown(v.left), 1);
+        QCOMPARE(pageShown(v.right), 2);
+        QVERIFY(v.help->findChild<QLabel*>("lblPages")->text().contains("/ 4"));
     }
 
     // As the user sees them, with the guide the build renders when it is there

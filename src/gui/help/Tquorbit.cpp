@@ -15,7 +15,7 @@ Tquorbit::Tquorbit(DocumentOpener opener, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_ui->lblLink, &QLabel::linkActivated, this,
             [this](const QString& link) { m_opener(QUrl(link)); });
-    connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 Tquorbit::~Tquorbit() = default;

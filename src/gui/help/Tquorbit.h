@@ -1,5 +1,5 @@
 // The about box, form quorbit: the program's picture, name and version, the licence and the
-// project's web address (opened with the desktop's browser); "OK" (OKButton) closes it.
+// project's web address (opened with the desktop's browser); "OK" (Button1) closes it.
 #pragma once
 
 #include "gui/help/DocumentOpener.h"
