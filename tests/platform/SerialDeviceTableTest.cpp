@@ -56,7 +56,7 @@ TEST(SysfsDeviceTable, ListsVirtualSignsThenAdaptersThenTheRest)
     EXPECT_EQ(*table, expected);
 
     // The virtual sign wins; without it the first adapter does, as COM 1.
-    const PortSettings before{4, false, ""};
+    const PortSettings before{4, false, "", ""};
     EXPECT_EQ(applyDiscovery(*table, before, PortNaming::Posix).port.DiscoveredPortName,
               device.string());
     const DeviceTable hardwareOnly = *readSysfsDeviceTable(ttyClass, "/dev", {});
@@ -81,15 +81,15 @@ TEST(HostDeviceTable, FindsARegisteredVirtualSign)
     EXPECT_EQ(registration.file.parent_path(), dir / "riveruz/signs");
 
     const Settings settings(dir / "ziviroda.ini");
-    const PortSettings port = discoverHostPort({2, false, ""}, settings);
+    const PortSettings port = discoverHostPort({2, false, "", ""}, settings);
     EXPECT_EQ(port.DiscoveredPortName, pty.slavePath());
     EXPECT_EQ(portDeviceName(port), pty.slavePath());
 
     // Set by hand: the table is not even read.
-    EXPECT_EQ(discoverHostPort({2, true, ""}, settings).DiscoveredPortName, "");
+    EXPECT_EQ(discoverHostPort({2, true, "", ""}, settings).DiscoveredPortName, "");
 
     EXPECT_TRUE(SignRegistry::unregisterSign(registration.file));
-    EXPECT_NE(discoverHostPort({2, false, ""}, settings).DiscoveredPortName, pty.slavePath());
+    EXPECT_NE(discoverHostPort({2, false, "", ""}, settings).DiscoveredPortName, pty.slavePath());
     unsetenv("XDG_RUNTIME_DIR");
 }
 

@@ -26,7 +26,7 @@ struct DiscoveryCase
 TEST(PortDiscovery, FirstQualifyingEntryWins)
 {
     using enum PortNaming;
-    const PortSettings before{3, false, ""};
+    const PortSettings before{3, false, "", ""};
     const DiscoveryCase cases[] = {
         {"VCP second",
          {{"\\Device\\Serial0", "COM1"}, {"\\Device\\VCP0", "COM7"}},
@@ -132,7 +132,8 @@ TEST_F(DiscoverPortFixture, StoresTheFoundPortEvenInAReadOnlyFile)
 {
     std::ofstream(file, std::ios::binary) << "[system]\r\ncommport=2\r\n";
     fs::permissions(file, fs::perms::owner_read);
-    const PortSettings port = discoverPort({2, false, ""}, adapter, settings, PortNaming::Windows);
+    const PortSettings port =
+        discoverPort({2, false, "", ""}, adapter, settings, PortNaming::Windows);
     EXPECT_EQ(port.PortNumber, 7);
     EXPECT_EQ(port.DiscoveredPortName, "COM7");
     EXPECT_EQ(settings.read(settingkeys::commport), 7);
@@ -140,10 +141,11 @@ TEST_F(DiscoverPortFixture, StoresTheFoundPortEvenInAReadOnlyFile)
 
 TEST_F(DiscoverPortFixture, ChangesNothingWhenManualOrWithoutATable)
 {
-    const PortSettings manual{2, true, ""};
+    const PortSettings manual{2, true, "", ""};
     EXPECT_EQ(discoverPort(manual, adapter, settings, PortNaming::Windows).PortNumber, 2);
-    EXPECT_EQ(discoverPort({2, false, ""}, std::nullopt, settings, PortNaming::Windows).PortNumber,
-              2);
+    EXPECT_EQ(
+        discoverPort({2, false, "", ""}, std::nullopt, settings, PortNaming::Windows).PortNumber,
+        2);
     EXPECT_FALSE(fs::exists(file));
 }
 

@@ -31,7 +31,7 @@ TEST(PortDeviceName, TwoStepRuleOnEachSystem)
         {Posix, 0, false, "", ""},
     };
     for (const auto& c : cases) {
-        PortSettings s{c.number, c.manual, c.discovered};
+        PortSettings s{c.number, c.manual, c.discovered, ""};
         SCOPED_TRACE(std::to_string(c.number) + (c.manual ? " manual " : " auto ") + c.discovered);
         EXPECT_EQ(portDeviceName(s, c.naming), c.device);
     }
