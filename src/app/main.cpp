@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     riveruz::MainWindowServices services;
     services.helpPagesDir = folder.helpPagesDir();
     services.faqDir = folder.faqDir();
+    services.videoDir = folder.videoDir();
     services.knownTargets = [&settings](std::string* error) {
         return riveruz::knownTargets(settings, error);
     };

@@ -107,7 +107,10 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
                                  *m_services.prompts, this},
                                 this);
     m_list = new ProgramListView(m_ui->listview2, m_editor, this);
-    m_preview = attachPreview(*m_ui, m_editor, m_session.programFolder, this);
+    m_preview = attachPreview(*m_ui, m_editor,
+                              m_services.videoDir.empty() ? videoDirFor(m_session.programFolder)
+                                                          : m_services.videoDir,
+                              this);
     connectMenus();
     connectCommands();
     m_panel->showStartPage();

@@ -68,6 +68,8 @@ struct MainWindowServices
     // of the program folder.
     std::filesystem::path helpPagesDir;
     std::filesystem::path faqDir;
+    // The preview's clips (video); empty: those of the program folder or of the installation.
+    std::filesystem::path videoDir;
     // Opens the questions-and-answers sheet and web addresses; missing: the desktop's opener.
     DocumentOpener openDocument;
 };

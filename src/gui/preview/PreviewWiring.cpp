@@ -1,5 +1,6 @@
 #include "gui/preview/PreviewWiring.h"
 
+#include "core/base/Utf8Path.h"
 #include "core/editor/ProgramEditor.h"
 #include "core/settings/ProgramFolder.h"
 #include "gui/preview/PreviewPlayback.h"
@@ -8,25 +9,24 @@
 #include <QCoreApplication>
 
 namespace riveruz {
-namespace {
 
-// The clips of the program folder, or else the ones installed beside the program.
 std::filesystem::path videoDirFor(const std::filesystem::path& programFolder)
 {
     std::error_code ec;
     const auto own = ProgramFolder::at(programFolder).videoDir();
     if (std::filesystem::is_directory(own, ec))
         return own;
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "video";
+    const auto beside = pathFromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    if (std::filesystem::is_directory(beside / "video", ec))
+        return beside / "video";
+    return beside.parent_path() / "share" / "riveruz" / "video";
 }
 
-} // namespace
-
 PreviewPlayback* attachPreview(Ui::Ttpform& ui, ProgramEditor& editor,
-                               const std::filesystem::path& programFolder, QObject* window)
+                               const std::filesystem::path& videoDir, QObject* window)
 {
     auto* preview = new PreviewPlayback(
-        *ui.ShockwaveFlash1, videoDirFor(programFolder),
+        *ui.ShockwaveFlash1, videoDir,
         [&editor]() -> const ProgramItem* { return editor.currentItem(); }, window);
     QObject::connect(ui.lst2, &QListWidget::itemClicked, preview,
                      [preview] { preview->effectChanged(); });

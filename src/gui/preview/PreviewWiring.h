@@ -16,7 +16,11 @@ namespace riveruz {
 class PreviewPlayback;
 class ProgramEditor;
 
+// The clips of the program folder, else those beside the executable, else those of the
+// installation (<prefix>/share/riveruz/video beside <prefix>/bin).
+std::filesystem::path videoDirFor(const std::filesystem::path& programFolder);
+
 PreviewPlayback* attachPreview(Ui::Ttpform& ui, ProgramEditor& editor,
-                               const std::filesystem::path& programFolder, QObject* window);
+                               const std::filesystem::path& videoDir, QObject* window);
 
 } // namespace riveruz
