@@ -21,6 +21,7 @@
 #include "gui/link/Tformerror.h"
 #include "gui/preview/PreviewPlayback.h"
 #include "gui/preview/PreviewWiring.h"
+#include "gui/preview/SignViewPlayback.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtTextRasterizer.h"
@@ -92,6 +93,7 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
                                 this);
     m_list = new ProgramListView(m_ui->listview2, m_editor, this);
     m_preview = attachPreview(*m_ui, m_editor, m_session.programFolder, this);
+    m_signView = attachSignView(*m_ui, m_editor, m_session, *m_panel, *m_services.pictures, this);
     connectMenus();
     connectCommands();
     m_panel->showStartPage();
@@ -181,6 +183,7 @@ void Ttpform::hardwareChanged()
                 *m_services.pictures);
     if (m_session.program.committedCount() > 0)
         showLineAfterCommand();
+    m_signView->refresh();
 }
 
 void Ttpform::connectMenus()

@@ -46,6 +46,7 @@ class ProgramFileCommands;
 class TextRasterizer;
 class PictureIo;
 class PreviewPlayback;
+class SignViewPlayback;
 class SendController;
 
 // Where the main window gets what it needs from outside the session: the known signs and
@@ -144,6 +145,7 @@ private:
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;
+    SignViewPlayback* m_signView = nullptr;
     int m_shownLine = -1; // the line whose item the panel shows; -1 for none or the pending
     bool m_shown = false;
 };

@@ -15,8 +15,17 @@ namespace riveruz {
 
 class PreviewPlayback;
 class ProgramEditor;
+class PropertyPanel;
+class PictureIo;
+class SignViewPlayback;
+struct EditorSession;
 
 PreviewPlayback* attachPreview(Ui::Ttpform& ui, ProgramEditor& editor,
                                const std::filesystem::path& programFolder, QObject* window);
+
+// The sign view under the preview (signView): follows every change the panel shows and the
+// speed bar.
+SignViewPlayback* attachSignView(Ui::Ttpform& ui, ProgramEditor& editor, EditorSession& session,
+                                 PropertyPanel& panel, PictureIo& pictures, QObject* window);
 
 } // namespace riveruz
