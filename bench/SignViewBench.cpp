@@ -5,7 +5,8 @@
 // BM_SignViewUpdateAfterKeystroke: after a key in Memo2 has redrawn the Texte bitmap (not
 // timed), the sign view's share: reading the bitmap file the upload reads, computing the
 // strip at the sign's width, and repainting the LEDs that changed. The keys alternate between
-// typing a 30th character and erasing it, on a 160-dot sign.
+// typing a 30th character and erasing it, on a 160-dot sign. Argument 1 includes the
+// repaint of the LEDs that changed (the figure); 0 leaves it out, to show the split.
 #include "core/editor/SessionSettings.h"
 #include "gui/Ttpform.h"
 #include "gui/editor/PropertyPanel.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <unistd.h>
@@ -54,21 +56,46 @@ void press(QWidget* target, int key, const QString& text)
     QCoreApplication::sendEvent(target, &up);
 }
 
+// A repaint of a window the platform has not exposed yet paints nothing.
+void waitExposed(QWidget& w)
+{
+    while (!w.windowHandle() || !w.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Counts the paints of a player, so the benchmark knows it measured painting.
+class CountingPlayer : public TGifPlayer
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        ++paints;
+        TGifPlayer::paintEvent(e);
+    }
+};
+
 void BM_PreviewFrameStepWithPaint(benchmark::State& state)
 {
     const auto clip = std::filesystem::path(RIVERUZ_SIGN_EXE).parent_path() / "video" / "time" /
                       "time-z" / "time-z-3.gif";
-    TGifPlayer player;
+    CountingPlayer player;
     player.resize(192, 192);
     player.show();
+    waitExposed(player);
     if (!player.SetMovie(QString::fromStdString(clip.string()))) {
         state.SkipWithError("the clip library is not built (target riveruz_clip_library)");
         return;
     }
+    const int before = player.paints;
     for (auto _ : state) {
         player.Forward();
         player.repaint();
     }
+    if (player.paints - before < static_cast<int>(state.iterations()))
+        state.SkipWithError("the player did not paint at every step");
 }
 BENCHMARK(BM_PreviewFrameStepWithPaint)->Unit(benchmark::kMicrosecond);
 
@@ -88,6 +115,7 @@ void BM_SignViewUpdateAfterKeystroke(benchmark::State& state)
         services.prompts = std::make_shared<QuietPrompts>();
         Ttpform window(session, services);
         window.show();
+        waitExposed(window);
         window.findChild<QPushButton*>("btn11")->click();
         window.findChild<QPushButton*>("btn5")->click();
         auto* memo = window.findChild<QPlainTextEdit*>("Memo2");
@@ -105,14 +133,22 @@ void BM_SignViewUpdateAfterKeystroke(benchmark::State& state)
             else
                 press(memo, Qt::Key_Backspace, {});
             typing = !typing;
+            // The editor's own repaint after the key, so the timed repaint is the view's.
+            window.repaint();
             state.ResumeTiming();
             playback->refresh();
-            view->repaint();
+            if (state.range(0) != 0)
+                view->repaint();
         }
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SignViewUpdateAfterKeystroke)->Unit(benchmark::kMicrosecond);
+// Each key also writes two bitmaps with their flushes (untimed), so the count is fixed.
+BENCHMARK(BM_SignViewUpdateAfterKeystroke)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
