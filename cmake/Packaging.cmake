@@ -82,5 +82,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # at run time without being linked is listed: the Liberation fonts give the text widths.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
+# The Chinese language file needs a font with its characters; Qt's translations give the
+# buttons of questions and file dialogs in the language chosen.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, qt6-translations-l10n")
 
 include(CPack)

@@ -26,14 +26,10 @@ ShellForm::ShellForm(const char* formName, const char* caption, QWidget* parent)
     Class::Class(QWidget* parent) : ShellForm(name, caption, parent) {}
 
 RIVERUZ_SHELL_FORM(Tquorbit, "quorbit", "DU Riveruz 3.4")
-RIVERUZ_SHELL_FORM(TnameForm, "nameForm", "Set animation")
-RIVERUZ_SHELL_FORM(TsknForm, "sknForm", "Style")
 RIVERUZ_SHELL_FORM(Ttextscr, "textscr", "Supertexte")
-RIVERUZ_SHELL_FORM(TlanguageForm, "languageForm", "Language")
 RIVERUZ_SHELL_FORM(TForm1, "Form1", "Port")
 RIVERUZ_SHELL_FORM(THELP, "HELP", "Guide")
 RIVERUZ_SHELL_FORM(Tscre, "scre", "Guide")
-RIVERUZ_SHELL_FORM(TFDTsel, "FDTsel", "Date")
 
 #undef RIVERUZ_SHELL_FORM
 

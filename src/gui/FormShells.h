@@ -1,10 +1,8 @@
 // The windows not built yet, as empty named shells: each exists once from start-up, under
 // its designer name (class T + form name, objectName = form name), so that menus and
 // language files reach it. Each shell is replaced by the real form when it is built:
-//   Tquorbit (about box), TnameForm (animation names), TsknForm
-//   (style), Ttextscr (text bitmap viewer, never shown), TlanguageForm (languages), TForm1
-//   (port discovery, never shown), THELP and Tscre (guide and page view), TFDTsel (validity
-//   period).
+//   Tquorbit (about box), Ttextscr (text bitmap viewer, never shown), TForm1 (port
+//   discovery, never shown), THELP and Tscre (guide and page view).
 // A shell shows its caption, one line saying the window is not available yet (objectName
 // lblShell) and a Close button (objectName btnShellClose).
 #pragma once
@@ -28,14 +26,10 @@ protected:
     };
 
 RIVERUZ_SHELL_FORM(Tquorbit)
-RIVERUZ_SHELL_FORM(TnameForm)
-RIVERUZ_SHELL_FORM(TsknForm)
 RIVERUZ_SHELL_FORM(Ttextscr)
-RIVERUZ_SHELL_FORM(TlanguageForm)
 RIVERUZ_SHELL_FORM(TForm1)
 RIVERUZ_SHELL_FORM(THELP)
 RIVERUZ_SHELL_FORM(Tscre)
-RIVERUZ_SHELL_FORM(TFDTsel)
 
 #undef RIVERUZ_SHELL_FORM
 

@@ -16,8 +16,13 @@
 #include "gui/editor/ProgramFileCommands.h"
 #include "gui/editor/ProgramListView.h"
 #include "gui/editor/PropertyPanel.h"
+#include "gui/editor/TFDTsel.h"
 #include "gui/editor/TfiletypeForm.h"
+#include "gui/editor/TnameForm.h"
 #include "gui/editor/UserPrompts.h"
+#include "gui/language/LanguageController.h"
+#include "gui/language/TlanguageForm.h"
+#include "gui/language/TsknForm.h"
 #include "gui/link/Tformerror.h"
 #include "gui/preview/PreviewPlayback.h"
 #include "gui/preview/PreviewWiring.h"
@@ -29,6 +34,7 @@
 #include "ui_Ttpform.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -82,6 +88,9 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     m_runner = new TransferRunner(this);
+    m_languages = new LanguageController(
+        {*this, m_session.messages, m_settings, *m_services.prompts, m_session.programFolder},
+        this);
     createForms();
     m_status->attach(*m_runner);
     m_files = std::make_unique<ProgramFileCommands>(ProgramFileCommands::Context{
@@ -120,20 +129,24 @@ void Ttpform::createForms()
                                   m_services.knownTargets, m_services.discoverPort},
                                  this);
     m_setform = keep(setform);
-    m_nameForm = keep(new TnameForm(this));
+    auto* nameForm = new TnameForm(m_settings, m_chooser, *m_services.prompts, this);
+    m_nameForm = keep(nameForm);
+    connect(nameForm, &TnameForm::namesChanged, this, &Ttpform::animationNamesChanged);
     m_timeForm = keep(new TtimeForm(m_session, m_settings, *m_services.prompts, this));
     m_filetype =
         new TfiletypeForm(m_chooser, m_editor, *m_services.prompts, m_session.programFolder, this);
     keep(m_filetype);
-    m_sknForm = keep(new TsknForm(this));
+    m_sknForm = keep(new TsknForm(m_settings, this));
     keep(new Ttextscr(this));
     auto* brightform = new Tbrightform(m_settings, *m_services.prompts, this);
     m_brightform = keep(brightform);
-    m_languageForm = keep(new TlanguageForm(this));
+    m_languageForm = keep(new TlanguageForm(*m_languages, this));
     keep(new TForm1(this));
     m_help = keep(new THELP(this));
     keep(new Tscre(this));
-    m_fdtsel = keep(new TFDTsel(this));
+    m_fdtsel = new TFDTsel(m_editor, *m_services.prompts, this);
+    keep(m_fdtsel);
+    connect(m_fdtsel, &TFDTsel::periodSet, this, &Ttpform::refreshWindow);
     m_frmNewBright = keep(new TfrmNewBright(m_session, m_settings, *brightform, this));
     createSendController();
 }
@@ -201,7 +214,7 @@ void Ttpform::connectMenus()
     shows(ui.Set1, m_nameForm);
     shows(ui.Apparence1, m_sknForm);
     shows(ui.N5, m_help);
-    shows(ui.Times, m_fdtsel);
+    connect(ui.Times, &QAction::triggered, this, &Ttpform::TimesClick);
     connect(ui.TimeMenu, &QAction::triggered, this, &Ttpform::TimeMenuClick);
     connect(ui.N2, &QAction::triggered, this, &Ttpform::TimeMenuClick);
     connect(ui.Open1, &QAction::triggered, this, &Ttpform::Open1Click);
@@ -275,6 +288,10 @@ void Ttpform::FormShow()
     m_filetype->refreshLists();
     m_panel->setEffectNames(lists.entryEffects);
     BitmapSeltct(kNoLevelMarked);
+    // The language goes on last, over the lists just filled.
+    connect(m_languages, &LanguageController::languageApplied, this,
+            [this] { refreshWindow(m_list->selectedLine()); });
+    m_languages->applyAtStart(QLocale().name());
 }
 
 void Ttpform::setSignCommandsEnabled(bool enabled)
@@ -363,7 +380,7 @@ void Ttpform::refreshWindow(int line)
     m_list->refresh(line);
     ui.lbl2->setText(QString::fromStdString(itemCountText(m_session.program)));
     const std::filesystem::path file = m_document.file();
-    ui.lbl6->setText(file.empty() ? tr("Nouveau programme")
+    ui.lbl6->setText(file.empty() ? QString::fromStdString(m_session.messages.text("NewProgram"))
                                   : QString::fromStdString(file.filename().string()));
 }
 

@@ -38,6 +38,7 @@ namespace riveruz {
 
 class Tformerror;
 class TfiletypeForm;
+class TFDTsel;
 class TransferRunner;
 class UserPrompts;
 class PropertyPanel;
@@ -48,6 +49,7 @@ class PictureIo;
 class PreviewPlayback;
 class SignViewPlayback;
 class SendController;
+class LanguageController;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -71,6 +73,7 @@ public:
     ~Ttpform() override;
 
     Tformerror& statusWindow() { return *m_status; }
+    LanguageController& languages() { return *m_languages; }
     TransferRunner& transfers() { return *m_runner; }
 
     // "SET TIME": sends the computer's clock to every known sign.
@@ -113,6 +116,8 @@ private:
     void BitBtn3Click();
     void Open1Click();
     void Cancle1Click();
+    void TimesClick();
+    void animationNamesChanged();
     void programOpened();
     void showLineAfterCommand();
     void refreshWindow(int line);
@@ -138,10 +143,11 @@ private:
     QDialog* m_brightform = nullptr;
     QDialog* m_languageForm = nullptr;
     QDialog* m_help = nullptr;
-    QDialog* m_fdtsel = nullptr;
+    TFDTsel* m_fdtsel = nullptr;
     QDialog* m_frmNewBright = nullptr;
     QStringList m_formNames;
     SendController* m_send = nullptr;
+    LanguageController* m_languages = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;

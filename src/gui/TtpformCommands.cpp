@@ -7,10 +7,13 @@
 #include "gui/Ttpform.h"
 #include "gui/editor/ProgramListView.h"
 #include "gui/editor/PropertyPanel.h"
+#include "gui/editor/TFDTsel.h"
 #include "gui/editor/TfiletypeForm.h"
 #include "gui/editor/UserPrompts.h"
 #include "gui/preview/PreviewPlayback.h"
 #include "ui_Ttpform.h"
+
+#include <algorithm>
 
 namespace riveruz {
 
@@ -132,6 +135,24 @@ void Ttpform::BitBtn3Click()
     m_shownLine = -1;
     refreshWindow(-1);
     m_panel->refresh();
+}
+
+// "Date" of the list's pop-up menu: the validity period of the chosen line's item, or of the
+// first item when no line is chosen, selected as by a click.
+void Ttpform::TimesClick()
+{
+    if (m_session.program.committedCount() == 0)
+        return;
+    const int line = std::max(m_list->selectedLine(), 0);
+    listview2Click(line, false);
+    m_fdtsel->showFor(line);
+}
+
+// The animation names dialog confirmed new names: both animation lists show them.
+void Ttpform::animationNamesChanged()
+{
+    m_filetype->refreshLists();
+    m_panel->setAnimationNames(m_chooser.animationNames());
 }
 
 void Ttpform::Cancle1Click()

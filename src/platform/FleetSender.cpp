@@ -3,9 +3,10 @@
 #include "platform/NamedSerialPort.h"
 #include "platform/SystemClock.h"
 
+#include <QThread>
 #include <algorithm>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 namespace riveruz {
 
@@ -63,12 +64,16 @@ FleetReport sendFleet(const FleetPlan& plan, const SendSnapshot& snapshot,
     };
     const std::size_t workers =
         std::min(plan.groups.size(), static_cast<std::size_t>(std::max(1, options.maxParallel)));
-    std::vector<std::thread> threads;
+    // QThreads rather than plain threads: a serial port watches its device with socket
+    // notifiers, which Qt allows only on threads it started.
+    std::vector<std::unique_ptr<QThread>> threads;
     threads.reserve(workers);
-    for (std::size_t w = 0; w < workers; ++w)
-        threads.emplace_back(work);
-    for (std::thread& t : threads)
-        t.join();
+    for (std::size_t w = 0; w < workers; ++w) {
+        threads.emplace_back(QThread::create(work));
+        threads.back()->start();
+    }
+    for (const std::unique_ptr<QThread>& t : threads)
+        t->wait();
     fleet.cancelled = cancel && cancel->load();
     return fleet;
 }

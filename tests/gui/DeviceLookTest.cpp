@@ -1,6 +1,7 @@
-// How the brightness, working-hours and target dialogs look, offscreen: no visible control
-// cut off by its parent or squeezed below its smallest size, every button with a caption or
-// a picture and a tooltip. With RIVERUZ_SCREENSHOT_DIR set each dialog is saved as a PNG.
+// How the brightness, working-hours, target, animation names and validity dialogs look, offscreen:
+// no visible control cut off by its parent or squeezed below its smallest size, every button with a
+// caption or a picture and a tooltip. With RIVERUZ_SCREENSHOT_DIR set each dialog is saved as a
+// PNG.
 #include "support/qt/EditorWindowFixture.h"
 #include "support/qt/LookCheck.h"
 
@@ -32,9 +33,12 @@ private Q_SLOTS:
                                   << "setform";
         QTest::newRow("signs") << "SignsMenu"
                                << "signsForm";
-        // A window not built yet shows as a named shell that says so.
-        QTest::newRow("animation names shell") << "Set1"
-                                               << "nameForm";
+        QTest::newRow("animation names") << "Set1"
+                                         << "nameForm";
+        QTest::newRow("validity period") << "Times"
+                                         << "FDTsel";
+        QTest::newRow("style") << "Apparence1"
+                               << "sknForm";
     }
     void eachDialog()
     {
@@ -45,6 +49,10 @@ private Q_SLOTS:
         w.settings.writeInt("bright", "bright", 2);
         w.settings.writeInt("time", "non-stop7", 1);
         w.knowSigns({"SHOP000001", "DOOR000002"});
+        if (form == "FDTsel") { // the validity period is an item's
+            w.click("btn11");
+            w.click("OK");
+        }
         if (menu.isEmpty())
             w.find<QDialog>(form.toLatin1().constData())->show();
         else

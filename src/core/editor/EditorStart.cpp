@@ -17,7 +17,11 @@ EditorStartLists readEditorStartLists(const Settings& settings)
     lists.exitEffects = std::move(effects.exit);
     const int aniTotal = std::clamp(settingInt(doc, settingkeys::aniTotal), 0,
                                     static_cast<int>(itemtype::kAnimationLast));
-    lists.chooserAnimations = ItemTypeChooser::numberedAnimationNames(aniTotal);
+    // Names confirmed in the animation names dialog stay the list at every later start; the
+    // numbered list is only for a sign whose animations were never named.
+    lists.chooserAnimations = hasStoredAnimationNames(doc)
+                                  ? readAnimationNames(doc)
+                                  : ItemTypeChooser::numberedAnimationNames(aniTotal);
     lists.skin = settingText(doc, settingkeys::skin);
     lists.language = settingText(doc, settingkeys::language);
     return lists;

@@ -14,11 +14,13 @@ namespace riveruz {
 
 struct EditorStartLists
 {
-    std::vector<std::string> entryEffects;      // lst2 and ComboBox1: mode1 .. mode<count>
-    std::vector<std::string> exitEffects;       // no, mode1 .. mode<count>
-    std::vector<std::string> chooserAnimations; // "Animination 1" .. "Animination <AniTotal>"
-    std::string skin;                           // the style dialog's list
-    std::string language;                       // the stored language name
+    std::vector<std::string> entryEffects; // lst2 and ComboBox1: mode1 .. mode<count>
+    std::vector<std::string> exitEffects;  // no, mode1 .. mode<count>
+    // The names stored by the animation names dialog (29), or, when none are stored,
+    // "Animination 1" .. "Animination <AniTotal>".
+    std::vector<std::string> chooserAnimations;
+    std::string skin;     // the style dialog's list
+    std::string language; // the stored language name
 };
 
 // AniTotal is read as 0 .. 36 (the sign's animation codes end at 36).

@@ -5,34 +5,16 @@
 #include "core/model/ItemCaption.h"
 #include "core/model/ItemFields.h"
 
-#include <chrono>
 #include <utility>
 
 namespace riveruz {
 namespace {
 
-bool isCalendarDate(const CalendarDate& d)
-{
-    using namespace std::chrono;
-    return year_month_day{year{d.year}, month{static_cast<unsigned>(d.month)},
-                          day{static_cast<unsigned>(d.day)}}
-        .ok();
-}
-
-bool isBefore(const CalendarDate& a, const CalendarDate& b)
-{
-    if (a.year != b.year)
-        return a.year < b.year;
-    if (a.month != b.month)
-        return a.month < b.month;
-    return a.day < b.day;
-}
-
 // The record holds two-digit years, so a period outside 2000..2099 cannot be stored.
 std::optional<std::string> periodError(const ValidityPeriod& p)
 {
     for (const CalendarDate& d : {p.start, p.end}) {
-        if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || !isCalendarDate(d))
+        if (!isRealDate(d))
             return "The validity period holds a date that does not exist.";
         if (d.year < 2000 || d.year > 2099)
             return "The sign keeps validity periods between the years 2000 and 2099 only.";

@@ -12,6 +12,7 @@
 // move it is the moved item at its new place, so repeated moves carry the same item on.
 #pragma once
 
+#include "core/editor/CalendarDate.h"
 #include "core/model/SignProgram.h"
 
 #include <optional>
@@ -19,13 +20,6 @@
 #include <string_view>
 
 namespace riveruz {
-
-struct CalendarDate
-{
-    int year = 2000;
-    int month = 1;
-    int day = 1;
-};
 
 // A validity period as the validity dialog confirms it.
 struct ValidityPeriod

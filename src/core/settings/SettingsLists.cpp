@@ -29,6 +29,15 @@ std::vector<std::string> readAnimationNames(const ProfileDocument& settings)
     return names;
 }
 
+bool hasStoredAnimationNames(const ProfileDocument& settings)
+{
+    for (int i = 1; i <= kNamedAnimations; ++i) {
+        if (settings.find(kName, animationNameKey(i)))
+            return true;
+    }
+    return false;
+}
+
 bool writeAnimationNames(const Settings& settings, const std::vector<std::string>& names)
 {
     return settings.update(

@@ -24,6 +24,8 @@ EffectNameLists readEffectNames(const ProfileDocument& settings);
 
 // `n1` .. `n29`, each with its default "Animation i".
 std::vector<std::string> readAnimationNames(const ProfileDocument& settings);
+// Whether the names were confirmed once: any of `n1` .. `n29` is in the file.
+bool hasStoredAnimationNames(const ProfileDocument& settings);
 
 // Writes all 29 names in one rewrite, clearing the read-only attribute first as the animation
 // names dialog does; writes nothing when that fails. Missing names take their defaults.

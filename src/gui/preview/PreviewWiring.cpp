@@ -59,7 +59,7 @@ SignViewPlayback* attachSignView(Ui::Ttpform& ui, ProgramEditor& editor, EditorS
                                  PropertyPanel& panel, PictureIo& pictures, QObject* window)
 {
     auto* view = new SignViewPlayback(
-        *ui.signView, ui.lblSignView,
+        *ui.signView, ui.lblSignSize,
         [&editor]() -> const ProgramItem* { return editor.currentItem(); },
         [&session] { return session.hardware.geometry(); }, pictures,
         std::make_shared<SystemClock>(), window);

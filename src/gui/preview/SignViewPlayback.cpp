@@ -35,7 +35,7 @@ void SignViewPlayback::refresh()
     m_shownType = item ? item->itemtype : 0;
     const SignGeometry geometry = m_geometry();
     if (m_caption)
-        m_caption->setText(tr("Panneau : %1 \u00d7 16 points").arg(geometry.signWidthPixels()));
+        m_caption->setText(QString("%1 \u00d7 16").arg(geometry.signWidthPixels()));
     if (!item) {
         m_content = {};
         m_timer->stop();

@@ -28,7 +28,7 @@ public:
     using CurrentItem = std::function<const ProgramItem*()>;
     using CurrentGeometry = std::function<SignGeometry()>;
 
-    // caption may be null; it shows the sign's size in dots.
+    // caption may be null; it shows the sign's size in dots (data, not a text to translate).
     SignViewPlayback(DotMatrixView& view, QLabel* caption, CurrentItem current,
                      CurrentGeometry geometry, PictureIo& pictures, std::shared_ptr<Clock> clock,
                      QObject* parent = nullptr);
