@@ -32,9 +32,14 @@ fs::path freshFolderName()
     return fs::temp_directory_path() / ("riveruz-bench-" + std::to_string(random()));
 }
 
+// The texts of a program of a Chinese shop: its table is written in code page 936.
+const char* const kChineseText = "\xE6\xAC\xA2\xE8\xBF\x8E\xE5\x85\x89\xE4\xB8\xB4"
+                                 "\xEF\xBC\x8C\xE5\x91\xA8\xE4\xB8\x80\xE8\x87\xB3"
+                                 "\xE5\x91\xA8\xE5\x85\xAD 9:00-19:00 "; // 欢迎光临，周一至周六
+
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(bool chinese = false)
     {
         fs::create_directories(home / "Data");
         fs::create_directories(away);
@@ -43,7 +48,9 @@ struct Fixture
         for (int i = 0; i < kMaxItems; ++i) {
             ProgramItem& item = program.item(i);
             item.caption = std::to_string(i + 1) + ":item";
-            item.text = "Ouvert du lundi au samedi, de 9 heures a 19 heures " + std::to_string(i);
+            item.text =
+                chinese ? kChineseText + std::to_string(i)
+                        : "Ouvert du lundi au samedi, de 9 heures a 19 heures " + std::to_string(i);
             if (i % 4 == 0) {
                 item.itemtype = itemtype::kTexte;
                 item.fontsize = 12;
@@ -78,7 +85,7 @@ BENCHMARK(BM_SaveProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenProgram(benchmark::State& state)
 {
-    Fixture f;
+    Fixture f(state.range(0) != 0);
     if (!saveProgramFile(f.file, f.program, f.home, f.settings).ok())
         state.SkipWithError("save failed");
     ProgramFileHooks hooks;
@@ -91,12 +98,13 @@ void BM_OpenProgram(benchmark::State& state)
         benchmark::DoNotOptimize(opened.count);
     }
 }
-BENCHMARK(BM_OpenProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument 0: Western texts (code page 1252); 1: Chinese texts (code page 936).
+BENCHMARK(BM_OpenProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reading and checking alone, without restoring the bitmaps.
 void BM_ReadProgram(benchmark::State& state)
 {
-    Fixture f;
+    Fixture f(state.range(0) != 0);
     if (!saveProgramFile(f.file, f.program, f.home, f.settings).ok())
         state.SkipWithError("save failed");
     for (auto _ : state) {
@@ -104,7 +112,7 @@ void BM_ReadProgram(benchmark::State& state)
         benchmark::DoNotOptimize(r.program.items.size());
     }
 }
-BENCHMARK(BM_ReadProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -76,6 +76,53 @@ void BM_RenderTextItem60CharsAt16ptNoDisk(benchmark::State& state)
 }
 BENCHMARK(BM_RenderTextItem60CharsAt16ptNoDisk)->Unit(benchmark::kMillisecond);
 
+// 20 Chinese characters at 12 pt, drawn in the fallback face: about 320 dots.
+void chineseLoop(benchmark::State& state, PictureIo& pictures, const std::filesystem::path& folder)
+{
+    SignProgram program;
+    ProgramItem& item = program.item(0);
+    program.count = 1;
+    item.itemtype = itemtype::kTexte;
+    item.fontsize = 12;
+    item.dirtext = (folder / "Texte.0.bmp").string();
+    // 欢迎光临本店，全场商品八折优惠周一至六营 / ...六日: 20 characters, the last one changing
+    const std::string body = "\xE6\xAC\xA2\xE8\xBF\x8E\xE5\x85\x89\xE4\xB8\xB4\xE6\x9C"
+                             "\xAC\xE5\xBA\x97\xEF\xBC\x8C\xE5\x85\xA8\xE5\x9C\xBA\xE5"
+                             "\x95\x86\xE5\x93\x81\xE5\x85\xAB\xE6\x8A\x98\xE4\xBC\x98"
+                             "\xE6\x83\xA0\xE5\x91\xA8\xE4\xB8\x80";
+    const std::string texts[2] = {body + "\xE8\x87\xB3\xE5\x85\xAD\xE8\x90\xA5",
+                                  body + "\xE8\x87\xB3\xE5\x85\xAD\xE6\x97\xA5"};
+    QtTextRasterizer rasterizer;
+    const SignGeometry geometry{10, 16};
+    int n = 0;
+    for (auto _ : state) {
+        item.text = texts[n++ % 2];
+        const TextRenderResult result = RenderTextItem(program, 0, geometry, rasterizer, pictures);
+        if (!result.ok() || result.textChanged) {
+            state.SkipWithError("the text was cut or a bitmap was not written");
+            break;
+        }
+    }
+}
+
+void BM_RenderTextItem20ChineseChars(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("riveruz-bench-cjk-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    QtPictureIo pictures;
+    chineseLoop(state, pictures, folder);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RenderTextItem20ChineseChars)->Unit(benchmark::kMillisecond);
+
+void BM_RenderTextItem20ChineseCharsNoDisk(benchmark::State& state)
+{
+    EncodeOnlyPictureIo pictures;
+    chineseLoop(state, pictures, "/nowhere");
+}
+BENCHMARK(BM_RenderTextItem20ChineseCharsNoDisk)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

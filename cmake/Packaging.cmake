@@ -80,10 +80,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries (Qt 6 base and serial port, libtelnet) come from dpkg-shlibdeps; what is loaded
 # at run time without being linked is listed: the Liberation fonts give the text widths.
+# WenQuanYi Zen Hei draws the Chinese (and other CJK) characters that "Arial" lacks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
-# The Chinese language file needs a font with its characters; Qt's translations give the
-# buttons of questions and file dialogs in the language chosen.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, qt6-translations-l10n")
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-wqy-zenhei")
+# Qt's translations give the buttons of questions and file dialogs in the language chosen.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -65,6 +65,8 @@ int main(int argc, char** argv)
     riveruz::registerSignFont(folder);
 
     riveruz::MainWindowServices services;
+    services.helpPagesDir = folder.helpPagesDir();
+    services.faqDir = folder.faqDir();
     services.knownTargets = [&settings](std::string* error) {
         return riveruz::knownTargets(settings, error);
     };

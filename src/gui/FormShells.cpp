@@ -25,11 +25,8 @@ ShellForm::ShellForm(const char* formName, const char* caption, QWidget* parent)
 #define RIVERUZ_SHELL_FORM(Class, name, caption)                                                   \
     Class::Class(QWidget* parent) : ShellForm(name, caption, parent) {}
 
-RIVERUZ_SHELL_FORM(Tquorbit, "quorbit", "DU Riveruz 3.4")
 RIVERUZ_SHELL_FORM(Ttextscr, "textscr", "Supertexte")
 RIVERUZ_SHELL_FORM(TForm1, "Form1", "Port")
-RIVERUZ_SHELL_FORM(THELP, "HELP", "Guide")
-RIVERUZ_SHELL_FORM(Tscre, "scre", "Guide")
 
 #undef RIVERUZ_SHELL_FORM
 

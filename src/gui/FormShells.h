@@ -1,8 +1,7 @@
 // The windows not built yet, as empty named shells: each exists once from start-up, under
 // its designer name (class T + form name, objectName = form name), so that menus and
 // language files reach it. Each shell is replaced by the real form when it is built:
-//   Tquorbit (about box), Ttextscr (text bitmap viewer, never shown), TForm1 (port
-//   discovery, never shown), THELP and Tscre (guide and page view).
+//   Ttextscr (text bitmap viewer, never shown), TForm1 (port discovery, never shown).
 // A shell shows its caption, one line saying the window is not available yet (objectName
 // lblShell) and a Close button (objectName btnShellClose).
 #pragma once
@@ -25,11 +24,8 @@ protected:
         explicit Class(QWidget* parent);                                                           \
     };
 
-RIVERUZ_SHELL_FORM(Tquorbit)
 RIVERUZ_SHELL_FORM(Ttextscr)
 RIVERUZ_SHELL_FORM(TForm1)
-RIVERUZ_SHELL_FORM(THELP)
-RIVERUZ_SHELL_FORM(Tscre)
 
 #undef RIVERUZ_SHELL_FORM
 

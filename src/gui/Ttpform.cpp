@@ -5,6 +5,7 @@
 #include "core/editor/SendCommand.h"
 #include "core/editor/SessionSettings.h"
 #include "core/editor/TextItemRendering.h"
+#include "core/settings/ProgramFolder.h"
 #include "gui/FormShells.h"
 #include "gui/device/LevelGlyphs.h"
 #include "gui/device/SendController.h"
@@ -20,6 +21,10 @@
 #include "gui/editor/TfiletypeForm.h"
 #include "gui/editor/TnameForm.h"
 #include "gui/editor/UserPrompts.h"
+#include "gui/help/FaqOpener.h"
+#include "gui/help/THELP.h"
+#include "gui/help/Tquorbit.h"
+#include "gui/help/Tscre.h"
 #include "gui/language/LanguageController.h"
 #include "gui/language/TlanguageForm.h"
 #include "gui/language/TsknForm.h"
@@ -53,6 +58,8 @@ MainWindowServices withDefaults(MainWindowServices s)
         s.rasterizer = std::make_shared<QtTextRasterizer>();
     if (!s.pictures)
         s.pictures = std::make_shared<QtPictureIo>();
+    if (!s.openDocument)
+        s.openDocument = desktopDocumentOpener();
     return s;
 }
 
@@ -122,7 +129,7 @@ void Ttpform::createForms()
         m_formNames << form->objectName();
         return form;
     };
-    m_about = keep(new Tquorbit(this));
+    m_about = keep(new Tquorbit(m_services.openDocument, this));
     m_status = new Tformerror(m_session.messages, this);
     keep(m_status);
     auto* setform = new Tsetform({m_session, m_settings, *m_services.prompts, *m_runner, *m_status,
@@ -142,8 +149,16 @@ void Ttpform::createForms()
     m_brightform = keep(brightform);
     m_languageForm = keep(new TlanguageForm(*m_languages, this));
     keep(new TForm1(this));
-    m_help = keep(new THELP(this));
-    keep(new Tscre(this));
+    const ProgramFolder own = ProgramFolder::at(m_session.programFolder);
+    auto* pageView = new Tscre(this);
+    m_help = keep(new THELP(
+        {m_settings, m_services.helpPagesDir.empty() ? own.helpPagesDir() : m_services.helpPagesDir,
+         *pageView},
+        this));
+    keep(pageView);
+    m_faq = new FaqOpener({m_settings, m_services.faqDir.empty() ? own.faqDir() : m_services.faqDir,
+                           *m_services.prompts, m_session.messages, m_services.openDocument, this},
+                          this);
     m_fdtsel = new TFDTsel(m_editor, *m_services.prompts, this);
     keep(m_fdtsel);
     connect(m_fdtsel, &TFDTsel::periodSet, this, &Ttpform::refreshWindow);
@@ -236,9 +251,7 @@ void Ttpform::connectCommands()
     connect(ui.btn11, &QPushButton::clicked, this, &Ttpform::btn11Click);
     connect(ui.btn12, &QPushButton::clicked, this, &Ttpform::Open1Click);
     connect(ui.btn13, &QPushButton::clicked, m_help, &QWidget::show);
-    // The questions-and-answers sheet belongs to the help issue; until it lands the button
-    // says so through the help shell rather than doing nothing.
-    connect(ui.btn14, &QPushButton::clicked, m_help, &QWidget::show);
+    connect(ui.btn14, &QPushButton::clicked, m_faq, &FaqOpener::btn14Click);
     connect(ui.btn1, &QPushButton::clicked, this, &Ttpform::btn1Click);
     const std::array<QPushButton*, 5> typeButtons{ui.btn2, ui.btn3, ui.btn4, ui.btn5, ui.btn6};
     for (std::size_t i = 0; i < typeButtons.size(); ++i)

@@ -24,6 +24,7 @@
 #include "core/editor/WindowRules.h"
 #include "core/model/TargetSign.h"
 #include "core/settings/Settings.h"
+#include "gui/help/DocumentOpener.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -50,6 +51,7 @@ class PreviewPlayback;
 class SignViewPlayback;
 class SendController;
 class LanguageController;
+class FaqOpener;
 
 // Where the main window gets what it needs from outside the session: the known signs and
 // the port discovery (both read the settings file), the questions and file dialogs, and the
@@ -63,6 +65,12 @@ struct MainWindowServices
     std::shared_ptr<UserPrompts> prompts;
     std::shared_ptr<TextRasterizer> rasterizer;
     std::shared_ptr<PictureIo> pictures;
+    // The guide's page folder (H) and the questions-and-answers folder (FAQ); empty: those
+    // of the program folder.
+    std::filesystem::path helpPagesDir;
+    std::filesystem::path faqDir;
+    // Opens the questions-and-answers sheet and web addresses; missing: the desktop's opener.
+    DocumentOpener openDocument;
 };
 
 class Ttpform : public QMainWindow
@@ -148,6 +156,7 @@ private:
     QStringList m_formNames;
     SendController* m_send = nullptr;
     LanguageController* m_languages = nullptr;
+    FaqOpener* m_faq = nullptr;
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;

@@ -11,6 +11,11 @@
 // so horizontal strokes stay crisp, while horizontal positions follow the design advances:
 // with full hinting Liberation Sans' advances move by up to 2 dots at these sizes, and a
 // 54-character sentence at 12 pt comes out 14 dots narrower than in Arial.
+//
+// Characters "Arial" lacks (Chinese above all) are drawn as Windows draws them through font
+// linking: in a fallback face (WenQuanYi Zen Hei, Debian's fonts-wqy-zenhei), two-level as
+// well, at the size's pixel size but no taller than the 16-dot bitmap, centred in its rows.
+// A text that Arial holds entirely is measured and drawn exactly as before.
 #pragma once
 
 #include "core/render/TextRasterizer.h"
@@ -27,6 +32,9 @@ public:
     // 16 -> 21.
     static int pixelSizeForPoints(int pointSize);
     static QFont fontFor(const FontSpec& wanted);
+    // The face for characters "Arial" lacks (Chinese, ...), at the same pixel size but at
+    // most the 16 rows of a bitmap.
+    static QFont fallbackFontFor(const FontSpec& wanted);
 
     int textWidth(const std::string& text, const FontSpec& font) override;
     int textHeight(const FontSpec& font) override;

@@ -26,6 +26,13 @@ has 'd[rwx-]{9}' 'share/riveruz/'
 # The preview clips are drawn by the build, so they are always there.
 has 'd[rwx-]{9}' 'share/riveruz/video/'
 has '-rw-r--r--' 'share/riveruz/video/.*\.gif'
+# The guide's pages and the questions-and-answers sheets are rendered by the build too.
+for lang in ENGLISH FRANCAIS NEDERLANDS DUTCH; do
+  has '-rw-r--r--' "share/riveruz/H/$lang/1\\.jpg"
+done
+for sheet in FAQ_en FAQ_fr FAQ_hol; do
+  has '-rw-r--r--' "share/riveruz/FAQ/$sheet\\.pdf"
+done
 for folder in language H FAQ; do
   [ -d "$root/assets/$folder" ] && has 'd[rwx-]{9}' "share/riveruz/$folder/"
 done

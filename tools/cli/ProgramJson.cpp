@@ -224,6 +224,12 @@ ProgramFromJson programFromJson(const json& doc)
         }
         if (!obj.contains("text"))
             it.text = ItemTypeChooser::builtInText(it);
+        if (it.itemtype == itemtype::kPlainText) {
+            if (const std::string why = plainTextProblem(it.text); !why.empty()) {
+                result.error = where + "field \"text\": " + why;
+                return result;
+            }
+        }
         if (!obj.contains("fontcode"))
             it.fontcode = fontcodeFromFontsize(it.itemtype, it.fontsize, it.fontcode);
         if (!obj.contains("caption"))

@@ -28,6 +28,7 @@ SignProgram programOf(const LoadedProgram& loaded)
     p.TimeSect = loaded.TimeSect;
     p.Bright = loaded.Bright;
     p.Ctimeflag = loaded.Ctimeflag;
+    p.codePage = loaded.codePage;
     return p;
 }
 

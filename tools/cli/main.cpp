@@ -5,6 +5,7 @@
 #include "ProgramCommands.h"
 #include "RenderCommand.h"
 #include "SignCommands.h"
+#include "TableCommand.h"
 #include "platform/HostProgramFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     addSignCommands(app, context, action);
     addConfigCommands(app, context, action);
     addRenderCommand(app, context, action);
+    addTableCommand(app, context, action);
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,10 @@
 #include "core/base/CodePage.h"
 
+#include "core/base/SystemCodePage.h"
+
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace riveruz {
 namespace {
@@ -103,9 +107,14 @@ std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t* out)
 
 } // namespace
 
-bool isSupportedCodePage(int codePage)
+bool hasBuiltInTable(int codePage)
 {
     return codePage == 1252 || codePage == 850 || codePage == 437;
+}
+
+bool isSupportedCodePage(int codePage)
+{
+    return hasBuiltInTable(codePage) || systemHasCodePage(codePage);
 }
 
 char32_t codePointOf(int codePage, unsigned char byte)
@@ -123,30 +132,103 @@ char32_t codePointOf(int codePage, unsigned char byte)
     }
 }
 
+namespace {
+
+// The code pages with a table here, without a converter of the system.
+class TableCodec : public CodePageCodec
+{
+public:
+    explicit TableCodec(int codePage) : m_codePage(codePage) {}
+
+    std::string decode(std::string_view bytes) override
+    {
+        std::string out;
+        out.reserve(bytes.size());
+        for (const char b : bytes)
+            appendUtf8(out, codePointOf(m_codePage, static_cast<unsigned char>(b)));
+        return out;
+    }
+
+    EncodedText encode(std::string_view utf8) override
+    {
+        EncodedText result;
+        result.bytes.reserve(utf8.size());
+        for (const char32_t c : decodeUtf8(utf8)) {
+            if (const auto byte = byteOf(c)) {
+                result.bytes.push_back(static_cast<char>(*byte));
+                continue;
+            }
+            result.bytes.push_back('?');
+            result.lossy = true;
+            if (result.missing.find(c) == std::u32string::npos)
+                result.missing.push_back(c);
+        }
+        return result;
+    }
+
+private:
+    std::optional<unsigned char> byteOf(char32_t c) const
+    {
+        if (m_codePage == 1252)
+            return cp1252Byte(c);
+        if (c < 0x80)
+            return static_cast<unsigned char>(c);
+        const HighHalf& table = m_codePage == 850 ? kCp850 : kCp437;
+        const auto at = std::find(table.begin(), table.end(), c);
+        if (at == table.end())
+            return std::nullopt;
+        return static_cast<unsigned char>(0x80 + (at - table.begin()));
+    }
+
+    int m_codePage;
+};
+
+} // namespace
+
+std::unique_ptr<CodePageCodec> openCodePage(int codePage)
+{
+    if (hasBuiltInTable(codePage))
+        return std::make_unique<TableCodec>(codePage);
+    return openSystemCodePage(codePage);
+}
+
 std::optional<std::string> decodeCodePage(int codePage, std::string_view bytes)
 {
-    if (!isSupportedCodePage(codePage))
+    const std::unique_ptr<CodePageCodec> codec = openCodePage(codePage);
+    if (!codec)
         return std::nullopt;
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char b : bytes)
-        appendUtf8(out, codePointOf(codePage, static_cast<unsigned char>(b)));
-    return out;
+    return codec->decode(bytes);
 }
 
 EncodedText encodeCp1252(std::string_view utf8)
 {
-    EncodedText result;
-    result.bytes.reserve(utf8.size());
-    for (const char32_t c : decodeUtf8(utf8)) {
-        if (const auto byte = cp1252Byte(c)) {
-            result.bytes.push_back(static_cast<char>(*byte));
-        } else {
-            result.bytes.push_back('?');
-            result.lossy = true;
+    return TableCodec(1252).encode(utf8);
+}
+
+std::optional<EncodedText> encodeCodePage(int codePage, std::string_view utf8)
+{
+    const std::unique_ptr<CodePageCodec> codec = openCodePage(codePage);
+    if (!codec)
+        return std::nullopt;
+    return codec->encode(utf8);
+}
+
+std::string describeCharacters(std::u32string_view characters)
+{
+    std::string out;
+    for (const char32_t c : characters) {
+        if (!out.empty())
+            out += ", ";
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        out += code;
+        if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) {
+            out += " \"";
+            appendUtf8(out, c);
+            out += "\"";
         }
     }
-    return result;
+    return out;
 }
 
 void appendUtf8(std::string& out, char32_t c)
@@ -196,6 +278,30 @@ std::string encodeUtf8(std::u32string_view codePoints)
     for (const char32_t c : codePoints)
         appendUtf8(out, c);
     return out;
+}
+
+std::string utf8FromUtf16(std::u16string_view units)
+{
+    std::string out;
+    out.reserve(units.size() * 3);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00);
+            ++i;
+        }
+        appendUtf8(out, c); // a lone surrogate becomes U+FFFD
+    }
+    return out;
+}
+
+std::u16string utf16Of(char32_t c)
+{
+    if (c < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(c));
+    const char32_t v = c - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
 }
 
 } // namespace riveruz

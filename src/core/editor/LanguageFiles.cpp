@@ -54,7 +54,7 @@ LanguageFile LanguageFile::fromBytes(std::string name, std::string_view bytes)
     LanguageFile file;
     file.m_name = std::move(name);
     file.m_found = true;
-    file.m_doc = ProfileDocument::fromBytes(bytes);
+    file.m_doc = ProfileDocument::fromBytes(bytes, languageCodePage(file.m_name));
     for (const ProfileEntry& entry : file.m_doc.entries(kTranslationsSection)) {
         if (entry.value && isAscii(entry.key)) // of keys written twice the first one counts
             file.m_translations.emplace(lowerAscii(trimmedName(entry.key)), *entry.value);

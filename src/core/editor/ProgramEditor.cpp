@@ -151,6 +151,7 @@ void ProgramEditor::clear()
     m_program.count = 0;
     m_program.pending = false;
     m_program.CurrentItem = 0;
+    m_program.codePage = 0; // a new program has no file yet
     for (ProgramItem& it : m_program.slots)
         setValidityFlag(it, false);
 }

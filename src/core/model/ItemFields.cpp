@@ -1,5 +1,6 @@
 #include "core/model/ItemFields.h"
 
+#include "core/base/CodePage.h"
 #include "core/base/Utf8Limit.h"
 
 namespace riveruz {
@@ -177,6 +178,25 @@ void setItemText(ProgramItem& item, std::string_view text)
 void setItemCaption(ProgramItem& item, std::string_view caption)
 {
     item.caption = utf8Truncated(caption, kCaptionWidth);
+}
+
+std::string plainTextBytes(std::string_view text)
+{
+    std::string kept;
+    for (const char c : text) {
+        if (c != '\r' && c != '\n')
+            kept.push_back(c);
+    }
+    return encodeCp1252(kept).bytes;
+}
+
+std::string plainTextProblem(std::string_view text)
+{
+    const EncodedText encoded = encodeCp1252(text);
+    if (!encoded.lossy)
+        return {};
+    return "the sign shows plain text in Western European letters only and cannot show " +
+           describeCharacters(encoded.missing) + "; use a Texte item for text in other scripts.";
 }
 
 } // namespace riveruz

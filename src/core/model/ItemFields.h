@@ -83,6 +83,14 @@ void setCrossOption(ProgramItem& item, bool on);
 
 // Each stores the text cut to the field's width in characters.
 void setItemText(ProgramItem& item, std::string_view text);
+
+// A plain-text item (code 37) goes to the sign as its text, one byte per character in
+// Windows-1252 (the sign draws the bytes with its own font). The bytes sent, without line
+// breaks; characters Windows-1252 lacks become "?", but they are refused before (below).
+std::string plainTextBytes(std::string_view text);
+// Why a plain-text item cannot hold this text: the characters the sign cannot show, named;
+// empty when it can.
+std::string plainTextProblem(std::string_view text);
 void setItemCaption(ProgramItem& item, std::string_view caption);
 
 } // namespace riveruz

@@ -28,6 +28,7 @@ struct SignProgram
     int Bright = 0;             // brightauto * 16 + bright
     std::uint8_t Ctimeflag = 1; // program-wide non-stop choice of the validity dialog
     bool pending = false;       // slot count-1 holds an item not yet confirmed
+    int codePage = 0;           // of the program file it was opened from; 0 for none
 
     ProgramItem& item(int i) { return slots.at(static_cast<std::size_t>(i)); }
     const ProgramItem& item(int i) const { return slots.at(static_cast<std::size_t>(i)); }

@@ -249,22 +249,30 @@ ProgramFileResult saveProgramFile(const fs::path& dbPath, const SignProgram& pro
     return result;
 }
 
+TableFilesResult readTableFiles(const fs::path& dbPath)
+{
+    TableFilesResult files;
+    std::optional<std::string> db = readWholeFile(dbPath, kMaxTableFile, &files.error);
+    if (!db)
+        return files;
+    files.db = std::move(*db);
+    if (const std::optional<fs::path> mbPath = findCompanion(dbPath, ".mb")) {
+        files.mb = readWholeFile(*mbPath, kMaxTableFile, &files.error);
+        if (!files.mb)
+            return files;
+    }
+    return files;
+}
+
 LoadedProgramResult readProgramFile(const fs::path& dbPath)
 {
     const std::string failed = quoted(dbPath) + " cannot be opened as a program. ";
-    std::string why;
-    const std::optional<std::string> db = readWholeFile(dbPath, kMaxTableFile, &why);
-    if (!db)
-        return LoadedProgramResult{{}, failed + why};
-    std::optional<std::string> mb;
-    if (const std::optional<fs::path> mbPath = findCompanion(dbPath, ".mb")) {
-        mb = readWholeFile(*mbPath, kMaxTableFile, &why);
-        if (!mb)
-            return LoadedProgramResult{{}, failed + why};
-    }
+    const TableFilesResult files = readTableFiles(dbPath);
+    if (!files.ok())
+        return LoadedProgramResult{{}, failed + files.error};
     const std::optional<std::string_view> mbBytes =
-        mb ? std::optional<std::string_view>(*mb) : std::nullopt;
-    LoadedProgramResult result = readProgramTable(*db, mbBytes);
+        files.mb ? std::optional<std::string_view>(*files.mb) : std::nullopt;
+    LoadedProgramResult result = readProgramTable(files.db, mbBytes);
     if (!result.ok())
         result.error = failed + result.error;
     return result;
@@ -332,6 +340,7 @@ ProgramFileResult applyLoadedProgram(const LoadedProgram& loaded, const fs::path
     program.TimeSect = loaded.TimeSect;
     program.Bright = loaded.Bright;
     program.Ctimeflag = loaded.Ctimeflag;
+    program.codePage = loaded.codePage;
 
     const int bright = loaded.Bright & 0xFF;
     settings.writeInt(kBrightSection, "brightauto", bright / 16);

@@ -58,6 +58,17 @@ ProgramFileResult saveProgramFile(const std::filesystem::path& dbPath, const Sig
 // Reads and checks a program file without touching anything.
 LoadedProgramResult readProgramFile(const std::filesystem::path& dbPath);
 
+// The bytes of a table (.db) and of the BLOB file (.mb) beside it when there is one, found
+// whatever the letter case of its extension; any Paradox table, not only program files.
+struct TableFilesResult
+{
+    std::string db;
+    std::optional<std::string> mb;
+    std::string error; // names the file that cannot be read
+    bool ok() const { return error.empty(); }
+};
+TableFilesResult readTableFiles(const std::filesystem::path& dbPath);
+
 // The same from the bytes of the .db and, when there is one, the .mb; the error does not
 // name the file.
 LoadedProgramResult readProgramTable(std::string_view db, std::optional<std::string_view> mb);

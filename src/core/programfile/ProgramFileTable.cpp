@@ -3,6 +3,10 @@
 #include "core/programfile/ProgramFileColumns.h"
 #include "core/programfile/paradox/GraphicBlob.h"
 #include "core/programfile/paradox/ParadoxCodePage.h"
+#include "core/programfile/paradox/ParadoxLanguageDriver.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace riveruz {
 
@@ -26,21 +30,110 @@ Field longInteger(const char* name)
 }
 
 std::string checkText(const std::string& value, const Field& column, std::size_t item,
-                      std::vector<std::string>& warnings)
+                      CodePageCodec& codec, int codePage)
 {
-    bool lossless = true;
-    const std::string stored = paradox::encodeCp1252(value, &lossless);
+    const EncodedText encoded = codec.encode(value);
+    const std::string& stored = encoded.bytes;
     if (stored.empty())
         return itemLabel(item) + ": its " + column.name + " is empty, and the file needs a value.";
-    if (stored.size() > static_cast<std::size_t>(column.size))
-        return itemLabel(item) + ": its " + column.name + " is longer than " +
-               std::to_string(column.size) + " characters.";
+    if (stored.size() > static_cast<std::size_t>(column.size)) {
+        if (codePage == 1252)
+            return itemLabel(item) + ": its " + column.name + " is longer than " +
+                   std::to_string(column.size) + " characters.";
+        return itemLabel(item) + ": its " + column.name +
+               " is too long for the file: in code page " + std::to_string(codePage) +
+               " it takes " + std::to_string(stored.size()) + " bytes, the file holds " +
+               std::to_string(column.size) + ".";
+    }
     if (stored.find('\0') != std::string::npos)
         return itemLabel(item) + ": its " + column.name + " holds a NUL character.";
-    if (!lossless)
-        warnings.push_back(itemLabel(item) + ": some characters of its " + column.name +
-                           " cannot be stored in the file and were replaced by \"?\".");
     return {};
+}
+
+std::string lowerFirst(std::string s)
+{
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z')
+        s[0] = static_cast<char>(s[0] + 32);
+    return s;
+}
+
+bool holdsAll(CodePageCodec& codec, const std::vector<Row>& rows)
+{
+    for (const Row& row : rows) {
+        for (const Value& v : row) {
+            const auto* text = std::get_if<std::string>(&v);
+            if (text && codec.encode(*text).lossy)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool containsRange(const std::vector<Row>& rows, char32_t first, char32_t last)
+{
+    for (const Row& row : rows) {
+        for (const Value& v : row) {
+            if (const auto* text = std::get_if<std::string>(&v)) {
+                for (const char32_t c : decodeUtf8(*text)) {
+                    if (c >= first && c <= last)
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<int> codePagesToTry(const std::vector<Row>& rows, int programCodePage)
+{
+    std::vector<int> order{1252};
+    if (paradox::isWritableCodePage(programCodePage))
+        order.push_back(programCodePage);
+    if (containsRange(rows, 0x3040, 0x30FF)) // Hiragana and Katakana
+        order.push_back(932);
+    if (containsRange(rows, 0xAC00, 0xD7A3) || containsRange(rows, 0x1100, 0x11FF)) // Hangul
+        order.push_back(949);
+    for (const int codePage : paradox::kWritableCodePages)
+        order.push_back(codePage);
+    return order;
+}
+
+// The message for texts that no code page holds together: the texts of the item that has
+// characters the closest code page lacks, and those characters.
+std::string noCodePageError(const std::vector<Row>& rows, const std::vector<int>& order, int count)
+{
+    std::size_t fewest = std::string::npos;
+    std::string message = "The texts of the program use characters that no single code page "
+                          "of a program file holds.";
+    for (const int codePage : order) {
+        const std::unique_ptr<CodePageCodec> codec = openCodePage(codePage);
+        if (!codec)
+            continue;
+        std::u32string missing;
+        std::size_t firstRow = rows.size();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (const Value& v : rows[r]) {
+                const auto* text = std::get_if<std::string>(&v);
+                if (!text)
+                    continue;
+                for (const char32_t c : codec->encode(*text).missing) {
+                    if (missing.find(c) == std::u32string::npos)
+                        missing.push_back(c);
+                    firstRow = std::min(firstRow, r);
+                }
+            }
+        }
+        if (missing.size() < fewest) {
+            fewest = missing.size();
+            const auto item = static_cast<std::size_t>(count) - 1 - firstRow;
+            message = "The texts of the program mix scripts that no single code page of a "
+                      "program file holds: code page " +
+                      std::to_string(codePage) + ", the closest, lacks " +
+                      describeCharacters(missing) + " (first in " + lowerFirst(itemLabel(item)) +
+                      "). Write the program's texts in one script.";
+        }
+    }
+    return message;
 }
 
 // Decimal text as existing installations read it: optional blanks around an optional sign
@@ -125,13 +218,42 @@ ProgramTableContentResult programTableContent(const SignProgram& program,
                 continue;
             if (c == cTimeSect)
                 continue; // checked once, above
-            const std::string why = checkText(*value, content.fields[c], index, result.warnings);
+            if (value->empty()) {
+                result.error = itemLabel(index) + ": its " + content.fields[c].name +
+                               " is empty, and the file needs a value.";
+                return result;
+            }
+        }
+        content.rows.push_back(std::move(row));
+    }
+
+    const std::vector<int> order = codePagesToTry(content.rows, program.codePage);
+    std::unique_ptr<CodePageCodec> codec;
+    for (const int codePage : order) {
+        codec = openCodePage(codePage);
+        if (codec && holdsAll(*codec, content.rows)) {
+            content.codePage = codePage;
+            break;
+        }
+        codec.reset();
+    }
+    if (!codec) {
+        result.error = noCodePageError(content.rows, order, count);
+        return result;
+    }
+    for (std::size_t r = 0; r < content.rows.size(); ++r) {
+        const auto index = static_cast<std::size_t>(count) - 1 - r;
+        for (std::size_t c = 0; c < kProgramColumnCount; ++c) {
+            const auto* value = std::get_if<std::string>(&content.rows[r][c]);
+            if (!value || (c == cTimeSect))
+                continue;
+            const std::string why =
+                checkText(*value, content.fields[c], index, *codec, content.codePage);
             if (!why.empty()) {
                 result.error = why;
                 return result;
             }
         }
-        content.rows.push_back(std::move(row));
     }
     return result;
 }

@@ -40,6 +40,11 @@ struct ProgramTableContentResult
     bool ok() const { return error.empty(); }
 };
 
+// The content's code page is Windows-1252 when every text fits it, so that a Western
+// program is written as it always was; otherwise the first Windows code page that holds every
+// text: the program's own (the one its file was read in), then the one its script suggests
+// (kana: 932, Hangul: 949), then paradox::kWritableCodePages in order. Texts no single code
+// page holds are an error naming the characters.
 ProgramTableContentResult programTableContent(const SignProgram& program,
                                               const ProgramTableInput& input,
                                               const std::string& tableName);
@@ -52,6 +57,7 @@ struct LoadedProgram
     std::string TimeSect;
     int Bright = 0;
     std::uint8_t Ctimeflag = 1;
+    int codePage = 0; // the code page its text was read in
     std::vector<std::string> warnings;
 };
 

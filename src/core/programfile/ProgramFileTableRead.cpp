@@ -165,6 +165,7 @@ LoadedProgramResult programFromTable(const paradox::Table& table,
     LoadedProgramResult result;
     LoadedProgram& loaded = result.program;
     loaded.warnings = table.warnings;
+    loaded.codePage = table.textCodePage;
     result.error = checkProgramColumns(table.fields);
     if (!result.error.empty())
         return result;
@@ -204,6 +205,12 @@ LoadedProgramResult programFromTable(const paradox::Table& table,
         std::string why = readItem(row, slot, loaded.items[slot], loaded.bitmaps[slot], mb);
         if (!why.empty())
             return LoadedProgramResult{{}, why};
+        if (loaded.items[slot].itemtype == itemtype::kPlainText) {
+            if (const std::string problem = plainTextProblem(loaded.items[slot].text);
+                !problem.empty())
+                loaded.warnings.push_back(itemLabel(slot) + " (plain text): " + problem +
+                                          " They are sent as \"?\".");
+        }
         // Distinct BLOBs lie apart in the .MB, so together they never exceed it.
         pictureBytes += loaded.bitmaps[slot].size();
         if (mb && pictureBytes > mb->size())

@@ -4,6 +4,7 @@
 #include "core/settings/ProfileEncoding.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace riveruz {
@@ -131,9 +132,15 @@ ProfileDocument::ProfileDocument() : m_sections(1) {}
 
 ProfileDocument ProfileDocument::fromBytes(std::string_view bytes)
 {
-    DecodedProfileText decoded = decodeProfileText(bytes);
+    return fromBytes(bytes, 1252);
+}
+
+ProfileDocument ProfileDocument::fromBytes(std::string_view bytes, int legacyCodePage)
+{
+    DecodedProfileText decoded = decodeProfileText(bytes, legacyCodePage);
     ProfileDocument doc;
     doc.m_encoding = decoded.encoding;
+    doc.m_codePage = decoded.codePage;
     doc.parse(decoded.utf8);
     return doc;
 }
@@ -179,17 +186,21 @@ void ProfileDocument::parse(std::string_view text)
 
 ProfileEncoding ProfileDocument::encodingForSave() const
 {
-    if (m_encoding != ProfileEncoding::Cp1252)
+    if (m_encoding != ProfileEncoding::Cp1252 && m_encoding != ProfileEncoding::CodePage)
         return m_encoding;
+    const std::unique_ptr<CodePageCodec> codec = openCodePage(m_codePage);
+    const auto lossy = [&](const std::string& text) {
+        return codec ? codec->encode(text).lossy : encodeCp1252(text).lossy;
+    };
     for (const Section& section : m_sections) {
-        if (encodeCp1252(section.name).lossy)
+        if (lossy(section.name))
             return ProfileEncoding::Utf16LeBom;
         for (const Line& line : section.lines) {
-            if (encodeCp1252(line.name).lossy || (line.value && encodeCp1252(*line.value).lossy))
+            if (lossy(line.name) || (line.value && lossy(*line.value)))
                 return ProfileEncoding::Utf16LeBom;
         }
     }
-    return ProfileEncoding::Cp1252;
+    return m_encoding;
 }
 
 std::string ProfileDocument::toBytes() const
@@ -207,7 +218,7 @@ std::string ProfileDocument::toBytes() const
             text += "\r\n";
         }
     }
-    return encodeProfileText(text, encodingForSave()).bytes;
+    return encodeProfileText(text, encodingForSave(), m_codePage).bytes;
 }
 
 const ProfileDocument::Section* ProfileDocument::findSection(std::string_view folded) const

@@ -18,10 +18,13 @@
 //    section headed "[]" keeps its header, so a rewrite reads back as the same values.
 //
 // Encoding: a file starting with the UTF-16LE (or UTF-16BE) byte-order mark is UTF-16, with
-// the UTF-8 mark UTF-8, otherwise Windows-1252. A rewrite keeps the encoding, except that a
-// Windows-1252 file that has to hold a character the code page lacks is rewritten as UTF-16LE
-// with its mark: nothing the user typed is lost, and Windows' own profile functions read
-// such a file as well. All names and values in this interface are UTF-8.
+// the UTF-8 mark UTF-8. A file without a mark is UTF-8 when it is valid UTF-8 holding more
+// than ASCII, otherwise in the code page of its language (Windows-1252 unless the caller names
+// another: 936 for a Chinese language file, see ProfileEncoding.h). A rewrite keeps the
+// encoding, except that a code-page file that has to hold a character its code page lacks is
+// rewritten as UTF-16LE with its mark: nothing the user typed is lost, and Windows' own
+// profile functions read such a file as well. All names and values in this interface are
+// UTF-8.
 //
 // One deliberate difference: a write whose section, key or value would change the file's
 // structure on the next read (a line break or NUL anywhere, "=" in a key or a key starting
@@ -41,7 +44,9 @@ enum class ProfileEncoding
     Cp1252,
     Utf8Bom,
     Utf16LeBom,
-    Utf16BeBom
+    Utf16BeBom,
+    Utf8,    // without a mark
+    CodePage // without a mark, in a code page other than 1252 (ProfileDocument::codePage())
 };
 
 struct ProfileEntry
@@ -50,16 +55,26 @@ struct ProfileEntry
     std::optional<std::string> value; // empty for a line without "="
 };
 
+// The code page of a language file without a byte-order mark, by the language's name (the
+// file name without its extension): 936 for "Chinese", as such files were written on Chinese
+// systems; 1252 otherwise. For ProfileDocument::fromBytes(bytes, legacyCodePage).
+int languageCodePage(std::string_view languageName);
+
 class ProfileDocument
 {
 public:
     ProfileDocument();
     // Decodes and parses a file's bytes.
     static ProfileDocument fromBytes(std::string_view bytes);
+    // The same for a file whose text, when it has no mark and is not UTF-8, is in the given
+    // code page (a language file: languageCodePage()).
+    static ProfileDocument fromBytes(std::string_view bytes, int legacyCodePage);
     // The whole file as it is written back.
     std::string toBytes() const;
 
     ProfileEncoding encoding() const { return m_encoding; }
+    // The code page of a file read as Cp1252 or CodePage: 1252, 936, ...
+    int codePage() const { return m_codePage; }
     // The encoding toBytes() uses: the file's own, or UTF-16LE when Windows-1252 cannot hold
     // the text.
     ProfileEncoding encodingForSave() const;
@@ -112,6 +127,7 @@ private:
 
     std::vector<Section> m_sections; // m_sections[0]: lines before the first header
     ProfileEncoding m_encoding = ProfileEncoding::Cp1252;
+    int m_codePage = 1252;
 };
 
 } // namespace riveruz

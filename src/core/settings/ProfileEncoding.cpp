@@ -60,23 +60,63 @@ std::string encodeUtf16(std::string_view utf8, bool littleEndian)
     return out;
 }
 
+bool isAscii(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Whether every byte belongs to a valid UTF-8 sequence (what decodeUtf8 reads without falling
+// back to Windows-1252).
+bool isValidUtf8(std::string_view bytes)
+{
+    return encodeUtf8(decodeUtf8(bytes)) == bytes;
+}
+
 } // namespace
 
 DecodedProfileText decodeProfileText(std::string_view bytes)
 {
+    return decodeProfileText(bytes, 1252);
+}
+
+DecodedProfileText decodeProfileText(std::string_view bytes, int legacyCodePage)
+{
     if (bytes.starts_with(kUtf8Mark)) {
         // Re-encoding normalises invalid sequences (read as Windows-1252) to valid UTF-8.
-        return {ProfileEncoding::Utf8Bom, encodeUtf8(decodeUtf8(bytes.substr(kUtf8Mark.size())))};
+        return {ProfileEncoding::Utf8Bom, encodeUtf8(decodeUtf8(bytes.substr(kUtf8Mark.size()))),
+                1252};
     }
     if (bytes.starts_with(kUtf16LeMark))
-        return {ProfileEncoding::Utf16LeBom, decodeUtf16(bytes.substr(2), true)};
+        return {ProfileEncoding::Utf16LeBom, decodeUtf16(bytes.substr(2), true), 1252};
     if (bytes.starts_with(kUtf16BeMark))
-        return {ProfileEncoding::Utf16BeBom, decodeUtf16(bytes.substr(2), false)};
-    return {ProfileEncoding::Cp1252, *decodeCodePage(1252, bytes)};
+        return {ProfileEncoding::Utf16BeBom, decodeUtf16(bytes.substr(2), false), 1252};
+    if (!isAscii(bytes) && isValidUtf8(bytes))
+        return {ProfileEncoding::Utf8, std::string(bytes), 1252};
+    if (legacyCodePage != 1252 && isSupportedCodePage(legacyCodePage))
+        return {ProfileEncoding::CodePage, *decodeCodePage(legacyCodePage, bytes), legacyCodePage};
+    return {ProfileEncoding::Cp1252, *decodeCodePage(1252, bytes), 1252};
+}
+
+int languageCodePage(std::string_view languageName)
+{
+    std::string name(languageName);
+    for (char& c : name)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return name == "chinese" ? 936 : 1252;
 }
 
 EncodedProfileText encodeProfileText(std::string_view utf8, ProfileEncoding encoding)
 {
+    return encodeProfileText(utf8, encoding, 1252);
+}
+
+EncodedProfileText encodeProfileText(std::string_view utf8, ProfileEncoding encoding, int codePage)
+{
+    EncodedProfileText encoded;
     switch (encoding) {
     case ProfileEncoding::Utf8Bom:
         return {std::string(kUtf8Mark) + encodeUtf8(decodeUtf8(utf8)), false};
@@ -84,18 +124,25 @@ EncodedProfileText encodeProfileText(std::string_view utf8, ProfileEncoding enco
         return {encodeUtf16(utf8, true), false};
     case ProfileEncoding::Utf16BeBom:
         return {encodeUtf16(utf8, false), false};
+    case ProfileEncoding::Utf8:
+        encoded.bytes = encodeUtf8(decodeUtf8(utf8));
+        break;
     case ProfileEncoding::Cp1252:
+    case ProfileEncoding::CodePage: {
+        const int target = encoding == ProfileEncoding::Cp1252 ? 1252 : codePage;
+        EncodedText text = encodeCodePage(target, utf8).value_or(encodeCp1252(utf8));
+        encoded = {std::move(text.bytes), text.lossy};
         break;
     }
-    auto encoded = encodeCp1252(utf8);
+    }
     // Text whose first bytes spell a byte-order mark ("\xFF\xFE" is "ÿþ" in Windows-1252)
-    // would read back as another encoding. A blank line in front keeps it Windows-1252; the
+    // would read back as another encoding. A blank line in front keeps it in its own; the
     // reader skips blank lines, so the values stay the same.
     const std::string_view bytes = encoded.bytes;
     if (bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark) ||
         bytes.starts_with(kUtf16BeMark))
         encoded.bytes.insert(0, "\r\n");
-    return {std::move(encoded.bytes), encoded.lossy};
+    return encoded;
 }
 
 } // namespace riveruz

@@ -1,6 +1,7 @@
 #include "core/upload/ItemRecord.h"
 
 #include "core/link/WireConstants.h"
+#include "core/model/ItemFields.h"
 #include "core/render/TexteLayout.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"
@@ -19,13 +20,8 @@ std::pair<std::uint8_t, ByteString> singleRecordContent(const ProgramItem& item)
 {
     using namespace itemrecord;
     switch (item.itemtype) {
-    case itemtype::kPlainText: {
-        ByteString data;
-        for (char c : item.text)
-            if (c != '\r' && c != '\n')
-                data.push_back(c);
-        return {kWirePlainText, data};
-    }
+    case itemtype::kPlainText:
+        return {kWirePlainText, plainTextBytes(item.text)};
     case itemtype::kDate:
         return {kWireDate, ByteString(1, wireByte(kWireDate))};
     case itemtype::kHeure:

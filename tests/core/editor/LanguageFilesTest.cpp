@@ -43,6 +43,26 @@ TEST(LanguageFile, ReadsEachEncodingOfTheProfileEngine)
     }
 }
 
+// Files without a byte-order mark: UTF-8 when they are, otherwise the code page of systems
+// of that language (GBK for Chinese, Windows-1252 for the others).
+TEST(LanguageFile, ReadsFilesWithoutAMarkInTheirLanguagesCodePage)
+{
+    test::TempDir dir;
+    const std::string gbk = "[Translations]\r\ntpform.Caption=\xBB\xB6\xD3\xAD\r\n"; // 欢迎
+    writeBytes(dir / "Chinese.ini", gbk);
+    EXPECT_EQ(
+        LanguageFile::load(dir.path(), "Chinese", DiskFileStore()).translation("tpform.Caption"),
+        "欢迎");
+    writeBytes(dir / "FRANCAIS.ini", "[Translations]\r\ntpform.Caption=\xE9t\xE9\r\n");
+    EXPECT_EQ(
+        LanguageFile::load(dir.path(), "FRANCAIS", DiskFileStore()).translation("tpform.Caption"),
+        "été");
+    writeBytes(dir / "Chinese.ini", "[Translations]\r\ntpform.Caption=欢迎 été\r\n"); // UTF-8
+    EXPECT_EQ(
+        LanguageFile::load(dir.path(), "Chinese", DiskFileStore()).translation("tpform.Caption"),
+        "欢迎 été");
+}
+
 TEST(LanguageFile, FindsTheFileWhateverItsLetterCaseAndRefusesPaths)
 {
     test::TempDir dir;

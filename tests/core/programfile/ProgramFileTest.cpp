@@ -345,16 +345,22 @@ TEST_F(ProgramFileTest, SavingRefusesValuesTheFileCannotHold)
     EXPECT_NE(r.error.find("working-hours"), std::string::npos) << r.error;
     EXPECT_FALSE(fs::exists(file));
 
-    // Characters Windows-1252 lacks are replaced, and the user is told.
+    // Characters Windows-1252 lacks move the table to a code page that holds every text.
     program = test::sampleProgram(home);
     program.item(1).text = "fl\xC3\xA8"
                            "che \xE2\x86\x92";
     r = saveProgramFile(file, program, home, settings);
     ASSERT_TRUE(r.ok()) << r.error;
-    ASSERT_FALSE(r.warnings.empty());
-    EXPECT_NE(r.warnings[0].find("Item 2: some characters of its text"), std::string::npos);
+    EXPECT_EQ(readProgramFile(file).program.items[1].text, program.item(1).text);
+
+    // Texts that no code page holds together are refused, naming the characters.
+    program = test::sampleProgram(home);
+    program.item(1).text = "\xE0\xB8\x81\xE4\xB8\xAD"; // Thai ko kai, Chinese zhong
+    r = saveProgramFile(file, program, home, settings);
+    EXPECT_NE(r.error.find("U+"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("item 2"), std::string::npos) << r.error;
     EXPECT_EQ(readProgramFile(file).program.items[1].text, "fl\xC3\xA8"
-                                                           "che ?");
+                                                           "che \xE2\x86\x92");
 }
 
 } // namespace

@@ -76,8 +76,9 @@ TEST(ProfileEncoding, ReadsAndRewritesEachEncoding)
     }
 }
 
-// A Windows-1252 file whose first line (after blank lines or blanks) starts with the bytes of
-// a byte-order mark must still read as Windows-1252 after any rewrite, with every value.
+// A file without a mark whose first line (after blank lines or blanks) starts with the bytes
+// of a byte-order mark must still read in its own encoding after any rewrite, with every value
+// (Windows-1252; UTF-8 for the UTF-8 mark, which is valid UTF-8 itself).
 TEST(ProfileEncoding, RewriteNeverStartsWithAByteOrderMarkItDidNotHave)
 {
     const std::string rest = "=1\r\n[system]\r\nlength=5\r\nheight=16\r\n";
@@ -91,14 +92,17 @@ TEST(ProfileEncoding, RewriteNeverStartsWithAByteOrderMarkItDidNotHave)
     for (const std::string& initial : cases) {
         SCOPED_TRACE(::testing::PrintToString(initial));
         ProfileDocument doc = ProfileDocument::fromBytes(initial);
-        ASSERT_EQ(doc.encoding(), ProfileEncoding::Cp1252);
+        const ProfileEncoding encoding = initial.find('\xEF') != std::string::npos
+                                             ? ProfileEncoding::Utf8
+                                             : ProfileEncoding::Cp1252;
+        ASSERT_EQ(doc.encoding(), encoding);
         const std::vector<ProfileEntry> leading = doc.entries("");
         ASSERT_EQ(leading.size(), 1u);
         EXPECT_TRUE(doc.set("system", "length", "7"));
 
         const std::string saved = doc.toBytes();
         const ProfileDocument again = ProfileDocument::fromBytes(saved);
-        EXPECT_EQ(again.encoding(), ProfileEncoding::Cp1252);
+        EXPECT_EQ(again.encoding(), encoding);
         EXPECT_EQ(again.getString("system", "length", "?"), "7");
         EXPECT_EQ(again.getString("system", "height", "?"), "16");
         ASSERT_EQ(again.entries("").size(), 1u);
@@ -120,7 +124,7 @@ TEST(CodePage, EveryByteOfWindows1252SurvivesARoundTrip)
     const EncodedText lost = encodeCp1252(kOdblac);
     EXPECT_TRUE(lost.lossy);
     EXPECT_EQ(lost.bytes, "?");
-    EXPECT_FALSE(decodeCodePage(936, "x").has_value());
+    EXPECT_FALSE(decodeCodePage(4711, "x").has_value());
 }
 
 #ifdef RIVERUZ_HAVE_ICONV
@@ -150,6 +154,70 @@ TEST(CodePage, TablesAgreeWithIconv)
     }
 }
 #endif
+
+} // namespace
+} // namespace riveruz
+
+namespace riveruz {
+namespace {
+
+// Language files without a byte-order mark: written on a Chinese system in GBK, or saved
+// as UTF-8 by a modern editor. Both read as the text they hold, and a rewrite keeps the
+// file's encoding.
+TEST(ProfileEncoding, LanguageFilesWithoutAMarkReadInTheirLanguagesEncoding)
+{
+    const std::string welcome = "\xE6\xAC\xA2\xE8\xBF\x8E"; // 欢迎 in UTF-8
+    const std::string open = "\xE6\x89\x93\xE5\xBC\x80";    // 打开
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        const char* language;
+        ProfileEncoding encoding;
+    };
+    const Case cases[] = {
+        {"GBK, named Chinese", "[Ttpform]\r\nCaption=\xBB\xB6\xD3\xAD\r\n", "Chinese",
+         ProfileEncoding::CodePage},
+        {"UTF-8 without a mark", "[Ttpform]\r\nCaption=" + welcome + "\r\n", "Chinese",
+         ProfileEncoding::Utf8},
+        {"UTF-8 without a mark, another language", "[Ttpform]\r\nCaption=" + welcome + "\r\n",
+         "English", ProfileEncoding::Utf8},
+    };
+    EXPECT_EQ(languageCodePage("Chinese"), 936);
+    EXPECT_EQ(languageCodePage("chinese"), 936);
+    EXPECT_EQ(languageCodePage("English"), 1252);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProfileDocument doc = ProfileDocument::fromBytes(c.bytes, languageCodePage(c.language));
+        EXPECT_EQ(doc.encoding(), c.encoding);
+        EXPECT_EQ(doc.getString("Ttpform", "Caption", ""), welcome);
+        EXPECT_TRUE(doc.set("Ttpform", "open", open));
+        EXPECT_EQ(doc.encodingForSave(), c.encoding);
+        const std::string saved = doc.toBytes();
+        const ProfileDocument again =
+            ProfileDocument::fromBytes(saved, languageCodePage(c.language));
+        EXPECT_EQ(again.encoding(), c.encoding);
+        EXPECT_EQ(again.getString("Ttpform", "Caption", ""), welcome);
+        EXPECT_EQ(again.getString("Ttpform", "open", ""), open);
+    }
+
+    // The GBK file is written back in GBK, byte for byte where nothing changed.
+    ProfileDocument gbk =
+        ProfileDocument::fromBytes("[Ttpform]\r\nCaption=\xBB\xB6\xD3\xAD\r\n", 936);
+    EXPECT_EQ(gbk.codePage(), 936);
+    gbk.set("Ttpform", "open", open);
+    EXPECT_EQ(gbk.toBytes(), "[Ttpform]\r\nCaption=\xBB\xB6\xD3\xAD\r\nopen=\xB4\xF2\xBF\xAA\r\n");
+    // A character GBK lacks (Thai) makes it UTF-16 with its mark rather than a "?".
+    gbk.set("Ttpform", "thai", "\xE0\xB8\x81");
+    EXPECT_EQ(gbk.encodingForSave(), ProfileEncoding::Utf16LeBom);
+    EXPECT_EQ(ProfileDocument::fromBytes(gbk.toBytes(), 936).getString("Ttpform", "thai", ""),
+              "\xE0\xB8\x81");
+
+    // Not UTF-8 and not a Chinese file: Windows-1252 as always.
+    const ProfileDocument western = ProfileDocument::fromBytes("[s]\r\nk=Arriv\xE9\r\n", 1252);
+    EXPECT_EQ(western.encoding(), ProfileEncoding::Cp1252);
+    EXPECT_EQ(western.getString("s", "k", ""), "Arriv\xC3\xA9");
+}
 
 } // namespace
 } // namespace riveruz

@@ -1,6 +1,7 @@
 #include "core/upload/ItemRecord.h"
 
 #include "core/base/Bytes.h"
+#include "core/model/ItemFields.h"
 #include "core/upload/ItemRecordLayout.h"
 #include "core/upload/PictureData.h"
 
@@ -116,6 +117,15 @@ TEST(ItemRecord, PlainTextDropsLineBreaks)
     EXPECT_EQ(r.substr(itemrecord::kData, 2), "AB");
     EXPECT_EQ(byteAt(r, itemrecord::kData + 2), 0x83);
     EXPECT_EQ(plan.records[0].expectedAnswer, 0x83);
+
+    // One byte per character, in Windows-1252: "Café" is four bytes, not UTF-8's five.
+    it.text = "Caf\xC3\xA9";
+    const ByteString cafe = planItemRecords(programOf({it}), context(), {}).records[0].bytes;
+    EXPECT_EQ(cafe.size(), r.size() + 2); // two characters more than "AB"
+    EXPECT_EQ(cafe.substr(itemrecord::kData, 4), "Caf\xE9");
+    // Characters the sign cannot show are refused before, by name.
+    EXPECT_EQ(plainTextProblem("Caf\xC3\xA9 \xE2\x82\xAC"), "");
+    EXPECT_NE(plainTextProblem("\xE4\xB8\xAD").find("U+4E2D"), std::string::npos);
 }
 
 TEST(PictureData, RedThresholdBitOrderAndBands)

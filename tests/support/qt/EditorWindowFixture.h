@@ -85,6 +85,10 @@ struct EditorWindow
     EditorSession session;
     std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
     std::unique_ptr<Ttpform> window;
+    // What the window asked the desktop to open (documents, web addresses), and whether the
+    // desktop could.
+    QList<QUrl> opened;
+    bool openerWorks = true;
 
     explicit EditorWindow(bool showIt = true)
     {
@@ -94,6 +98,10 @@ struct EditorWindow
         services.prompts = prompts;
         services.knownTargets = [this](std::string* error) {
             return knownTargets(settings, error);
+        };
+        services.openDocument = [this](const QUrl& url) {
+            opened << url;
+            return openerWorks;
         };
         window = std::make_unique<Ttpform>(session, services);
         if (showIt) {

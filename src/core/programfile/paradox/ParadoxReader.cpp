@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ std::string checkFieldSize(const Field& f)
     return {};
 }
 
-std::string parseHeader(std::string_view db, Header& h, Table& t)
+std::string parseHeader(std::string_view db, Header& h, Table& t, TextDecoder& text)
 {
     if (db.size() < kOldFieldInfoAt)
         return "The file is too short to be a Paradox table.";
@@ -98,6 +99,8 @@ std::string parseHeader(std::string_view db, Header& h, Table& t)
         return "The table is protected by a password; this program cannot read it.";
     if (modern && h.headerSize > kCodePageAt + 1)
         t.codePage = bytes::u16le(db, kCodePageAt);
+    text = TextDecoder(t.codePage);
+    t.textCodePage = text.codePage();
 
     // Field list: (type, size) per field, a table-name pointer, one name pointer per field,
     // the table name (261 bytes from Paradox 7 on, 79 before), then the NUL-ended names.
@@ -114,7 +117,7 @@ std::string parseHeader(std::string_view db, Header& h, Table& t)
         const std::size_t end = db.find('\0', at);
         if (end == std::string_view::npos || end >= h.headerSize)
             return "The table header is damaged (its column names run past the header).";
-        f.name = decode(t.codePage, db.substr(at, end - at));
+        f.name = text.decode(db.substr(at, end - at));
         at = end + 1;
         if (std::string why = checkFieldSize(f); !why.empty())
             return "The table header is damaged. " + why;
@@ -127,12 +130,12 @@ std::string parseHeader(std::string_view db, Header& h, Table& t)
     return {};
 }
 
-Value decodeValue(const Field& f, std::string_view v, int codePage,
+Value decodeValue(const Field& f, std::string_view v, TextDecoder& text,
                   std::optional<std::string_view> mb, bool deferBlobs)
 {
     switch (f.type) {
     case fieldtype::kAlpha:
-        return decode(codePage, v.substr(0, std::min(v.find('\0'), v.size())));
+        return text.decode(v.substr(0, std::min(v.find('\0'), v.size())));
     case fieldtype::kLong:
     case fieldtype::kAutoIncrement:
         if (bytes::allZero(v))
@@ -157,8 +160,9 @@ std::string tooManyRows(const ReadLimits& limits)
 }
 
 std::string readRows(std::string_view db, std::optional<std::string_view> mb, const Header& h,
-                     const ReadLimits& limits, Table& t)
+                     const ReadLimits& limits, Table& t, TextDecoder& text, const RowSink* sink)
 {
+    std::size_t rowsRead = 0;
     const std::size_t blocksInFile = (db.size() - h.headerSize) / h.blockSize;
     const std::size_t perBlock = (h.blockSize - kBlockHeaderSize) / h.recordSize;
     if (h.recordCount > blocksInFile * perBlock)
@@ -192,7 +196,7 @@ std::string readRows(std::string_view db, std::optional<std::string_view> mb, co
             if (records > perBlock)
                 return "The table's block " + number(block) +
                        " claims more records than it can hold; the file is damaged.";
-            if (records > limits.maxRows - t.rows.size())
+            if (records > limits.maxRows - rowsRead)
                 return tooManyRows(limits);
             for (std::size_t r = 0; r < records; ++r) {
                 std::size_t at = start + kBlockHeaderSize + r * h.recordSize;
@@ -200,18 +204,21 @@ std::string readRows(std::string_view db, std::optional<std::string_view> mb, co
                 row.reserve(t.fields.size());
                 for (const Field& f : t.fields) {
                     const std::size_t size = storageSize(f);
-                    row.push_back(
-                        decodeValue(f, db.substr(at, size), t.codePage, mb, limits.deferBlobs));
+                    row.push_back(decodeValue(f, db.substr(at, size), text, mb, limits.deferBlobs));
                     at += size;
                 }
-                t.rows.push_back(std::move(row));
+                ++rowsRead;
+                if (!sink)
+                    t.rows.push_back(std::move(row));
+                else if (sink->row)
+                    sink->row(std::move(row));
             }
         }
         block = next;
     }
-    if (t.rows.size() != h.recordCount)
+    if (rowsRead != h.recordCount)
         t.warnings.push_back("The table header counts " + number(h.recordCount) +
-                             " records, its blocks hold " + number(t.rows.size()) +
+                             " records, its blocks hold " + number(rowsRead) +
                              "; all rows of the blocks were read.");
     return {};
 }
@@ -233,29 +240,49 @@ int Table::fieldIndex(std::string_view name) const
     return -1;
 }
 
-ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
-                     const ReadLimits& limits)
+namespace {
+
+ReadResult read(std::string_view db, std::optional<std::string_view> mb, const ReadLimits& limits,
+                const RowSink* sink)
 {
     ReadResult result;
     Header h;
-    result.error = parseHeader(db, h, result.table);
+    TextDecoder text(0);
+    result.error = parseHeader(db, h, result.table, text);
     if (result.error.empty() && limits.checkFields)
         result.error = limits.checkFields(result.table.fields);
+    if (result.error.empty() && sink && sink->header)
+        sink->header(result.table);
     if (result.error.empty())
-        result.error = readRows(db, mb, h, limits, result.table);
+        result.error = readRows(db, mb, h, limits, result.table, text, sink);
     if (!result.error.empty()) {
         result.table = Table{};
         return result;
     }
     Table& t = result.table;
-    if (t.codePage == 0)
-        t.warnings.push_back("The table records no code page; its text was read as Windows-1252.");
-    else if (!isKnownCodePage(t.codePage))
+    if (t.codePage == 0 && t.fileVersion >= 5)
+        t.warnings.push_back("The table records no code page; its text was read as DOS code "
+                             "page 437.");
+    else if (t.codePage != 0 && t.textCodePage != t.codePage)
         t.warnings.push_back("The table uses code page " +
                              number(static_cast<std::uint64_t>(t.codePage)) +
                              ", which this program does not know; its text "
                              "was read as Windows-1252 and letters outside ASCII may be wrong.");
     return result;
+}
+
+} // namespace
+
+ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
+                     const ReadLimits& limits)
+{
+    return read(db, mb, limits, nullptr);
+}
+
+ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
+                     const ReadLimits& limits, const RowSink& sink)
+{
+    return read(db, mb, limits, &sink);
 }
 
 } // namespace riveruz::paradox

@@ -42,10 +42,25 @@ struct ReadLimits
     bool deferBlobs = false;
 };
 
+// For a table read row by row: header is called once the columns are read and checked, with
+// the table still empty of rows; row is called for each row in turn. No row is kept.
+struct RowSink
+{
+    std::function<void(const Table& header)> header;
+    std::function<void(Row&& row)> row;
+};
+
 // db: the whole .DB file. mb: the whole .MB file, or nullopt when the table has none (BLOB
 // values pointing into it then carry an error of their own; the table still reads).
 ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
                      const ReadLimits& limits = {});
+
+// The same, handing each row to the sink instead of keeping it: memory stays that of one row
+// whatever the size of the table. The result's table holds the header and the warnings.
+// Rows before an error have been handed on; callers that must not act on a damaged table
+// read it once with an empty sink first.
+ReadResult readTable(std::string_view db, std::optional<std::string_view> mb,
+                     const ReadLimits& limits, const RowSink& sink);
 
 // Resolves one BLOB column value (leader followed by its 10-byte descriptor) against the
 // .MB bytes. Used by readTable; exposed for tests of hostile .MB files.

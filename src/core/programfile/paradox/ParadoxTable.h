@@ -72,9 +72,10 @@ using Row = std::vector<Value>;
 
 struct Table
 {
-    int fileVersion = 0; // header byte 0x39: 3, 4 (Paradox 3), 5..9 (4), 10, 11 (5), 12 (7)
-    int codePage = 0;    // as recorded in the header; 0 when the table records none
-    int blockSize = 0;   // bytes per data block
+    int fileVersion = 0;  // header byte 0x39: 3, 4 (Paradox 3), 5..9 (4), 10, 11 (5), 12 (7)
+    int codePage = 0;     // as recorded in the header; 0 when the table records none
+    int textCodePage = 0; // the code page its text was read in (see ParadoxCodePage.h)
+    int blockSize = 0;    // bytes per data block
     std::vector<Field> fields;
     std::vector<Row> rows;             // in the order of the block chain
     std::vector<std::string> warnings; // things the user may want to know; the data was read

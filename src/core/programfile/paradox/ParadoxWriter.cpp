@@ -2,10 +2,12 @@
 
 #include "core/programfile/paradox/ParadoxBytes.h"
 #include "core/programfile/paradox/ParadoxCodePage.h"
+#include "core/programfile/paradox/ParadoxLanguageDriver.h"
 #include "core/programfile/paradox/ParadoxValFile.h"
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace riveruz::paradox {
@@ -18,9 +20,7 @@ constexpr std::size_t kFieldInfoAt = 0x78;
 constexpr std::size_t kTableNameSize = 79;
 constexpr std::size_t kMaxFieldNameSize = 25;
 constexpr std::uint8_t kLevel5 = 0x0B;
-constexpr std::uint16_t kCodePage1252 = 1252;
-constexpr std::uint8_t kSortOrderAnsiIntl = 0x62;
-constexpr std::string_view kSortOrderName = "ANSIINTL";
+constexpr std::size_t kMaxSortOrderName = 8;
 constexpr std::uint8_t kChangeCount = 1;
 constexpr std::size_t kMbUnit = 4096;
 constexpr std::uint16_t kBlobModification = 1;
@@ -61,7 +61,7 @@ std::string checkFields(const std::vector<Field>& fields, std::size_t& recordSiz
     if (recordSize + kBlockHeaderSize > kBlockSize)
         return "The columns take more bytes than a block of the table holds.";
     std::size_t listSize =
-        kFieldInfoAt + 8 * fields.size() + 4 + kTableNameSize + kSortOrderName.size() + 1;
+        kFieldInfoAt + 8 * fields.size() + 4 + kTableNameSize + kMaxSortOrderName + 1;
     for (const Field& f : fields)
         listSize += f.name.size() + 1;
     if (listSize > kHeaderSize)
@@ -85,7 +85,7 @@ std::uint32_t appendBlob(std::string& mb, std::string_view data)
 }
 
 std::string encodeValue(const Field& f, const Value& v, std::size_t row, std::string& record,
-                        std::size_t at, std::string& mb)
+                        std::size_t at, std::string& mb, CodePageCodec& text, int codePage)
 {
     if (std::holds_alternative<std::monostate>(v)) {
         if (f.required)
@@ -93,10 +93,16 @@ std::string encodeValue(const Field& f, const Value& v, std::size_t row, std::st
         return {}; // all zero bytes: blank
     }
     if (f.type == fieldtype::kAlpha) {
-        const auto* text = std::get_if<std::string>(&v);
-        if (!text)
+        const auto* value = std::get_if<std::string>(&v);
+        if (!value)
             return rowError(f, row, "text expected.");
-        const std::string stored = encodeCp1252(*text);
+        const EncodedText encoded = text.encode(*value);
+        if (encoded.lossy)
+            return rowError(f, row,
+                            "code page " + std::to_string(codePage) +
+                                " of the table cannot hold the characters " +
+                                describeCharacters(encoded.missing) + ".");
+        const std::string& stored = encoded.bytes;
         if (stored.find('\0') != std::string::npos)
             return rowError(f, row, "the text holds a NUL character.");
         if (stored.size() > static_cast<std::size_t>(f.size))
@@ -137,6 +143,7 @@ void writeHeader(const TableContent& content, std::size_t recordSize, std::size_
                  std::string& db)
 {
     const std::size_t n = content.fields.size();
+    const LanguageDriver driver = languageDriverFor(content.codePage);
     bytes::put16le(db, 0x00, static_cast<unsigned>(recordSize));
     bytes::put16le(db, 0x02, kHeaderSize);
     bytes::put8(db, 0x04, 2);                 // table without primary index
@@ -148,7 +155,7 @@ void writeHeader(const TableContent& content, std::size_t recordSize, std::size_
     bytes::put16le(db, 0x10, static_cast<unsigned>(blocks)); // last block
     bytes::put16le(db, 0x21, static_cast<unsigned>(n));      // number of fields
     bytes::put32le(db, 0x25, 0xFF00FF00u); // marks the encryption word as moved to 0x5C
-    bytes::put8(db, 0x29, kSortOrderAnsiIntl);
+    bytes::put8(db, 0x29, driver.sortOrder);
     bytes::put8(db, 0x2D, kChangeCount);
     bytes::put8(db, 0x2E, kChangeCount); // the .VAL file repeats this counter
     bytes::put8(db, 0x39, kLevel5);
@@ -159,7 +166,7 @@ void writeHeader(const TableContent& content, std::size_t recordSize, std::size_
     bytes::put16le(db, 0x5A, 0x0100u | kLevel5);
     bytes::put32le(db, 0x60, content.updateStamp);
     bytes::put16le(db, 0x64, static_cast<unsigned>(n + 1)); // next field number
-    bytes::put16le(db, 0x6A, kCodePage1252);
+    bytes::put16le(db, 0x6A, static_cast<unsigned>(driver.codePage));
     bytes::put16le(db, 0x6C, 0x0101);
     bytes::put16le(db, 0x70, kChangeCount);
 
@@ -181,8 +188,8 @@ void writeHeader(const TableContent& content, std::size_t recordSize, std::size_
     for (std::size_t i = 0; i < n; ++i, at += 2)
         bytes::put16le(db, at, static_cast<unsigned>(i + 1));
     bytes::put16le(db, 0x6E, static_cast<unsigned>(at - 0x58)); // where the sort name starts
-    db.replace(at, kSortOrderName.size(), kSortOrderName);
-    at += kSortOrderName.size() + 1;
+    db.replace(at, driver.sortOrderName.size(), driver.sortOrderName);
+    at += driver.sortOrderName.size() + 1;
     bytes::put16le(db, 0x51, static_cast<unsigned>(at)); // end of the field list
 }
 
@@ -195,6 +202,15 @@ WriteResult writeTable(const TableContent& content)
     result.error = checkFields(content.fields, recordSize);
     if (!result.error.empty())
         return result;
+
+    if (!isWritableCodePage(content.codePage))
+        return WriteResult{
+            {}, "Tables are not written in code page " + std::to_string(content.codePage) + "."};
+    const std::unique_ptr<CodePageCodec> text = openCodePage(content.codePage);
+    if (!text)
+        return WriteResult{{},
+                           "This system cannot convert text to code page " +
+                               std::to_string(content.codePage) + "."};
 
     bool hasBlob = false;
     for (const Field& f : content.fields)
@@ -233,7 +249,8 @@ WriteResult writeTable(const TableContent& content)
         bytes::put16le(db, blockStart + 4, static_cast<unsigned>(slot * recordSize));
         std::size_t at = blockStart + kBlockHeaderSize + slot * recordSize;
         for (std::size_t c = 0; c < content.fields.size(); ++c) {
-            std::string why = encodeValue(content.fields[c], row[c], r, db, at, mb);
+            std::string why =
+                encodeValue(content.fields[c], row[c], r, db, at, mb, *text, content.codePage);
             if (!why.empty())
                 return WriteResult{{}, why};
             at += static_cast<std::size_t>(content.fields[c].size);

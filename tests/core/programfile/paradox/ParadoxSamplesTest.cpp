@@ -90,15 +90,15 @@ TEST(ParadoxSamples, CodePagesOfTheTable)
                    std::string("808-555-0270")}));
     EXPECT_EQ(text(contacts.rows.back()[0]), "Fillman");
 
-    // Code page 936 is not one we decode: read as 1252, with a warning that names it.
+    // A table of a Chinese system: code page 936, read in it without a warning.
     const Table general = readSample("GENERAL.DB");
     EXPECT_EQ(general.codePage, 936);
+    EXPECT_EQ(general.textCodePage, 936);
     ASSERT_EQ(general.rows.size(), 3u);
     EXPECT_EQ(general.rows[2][0], Value{std::int32_t{333333333}});
     EXPECT_EQ(text(general.rows[2][1]), "Elizabet");
     EXPECT_TRUE(std::holds_alternative<RawValue>(general.rows[2][2])); // money
-    ASSERT_EQ(general.warnings.size(), 1u);
-    EXPECT_NE(general.warnings[0].find("936"), std::string::npos);
+    EXPECT_TRUE(general.warnings.empty());
 }
 
 TEST(ParadoxSamples, OldLevelTableWithoutCodePage)
@@ -112,8 +112,8 @@ TEST(ParadoxSamples, OldLevelTableWithoutCodePage)
     ASSERT_EQ(t.rows.size(), 28u);
     EXPECT_EQ(text(t.rows[0][1]), "Elkins");
     EXPECT_EQ(text(t.rows[27][0]), "9901");
-    ASSERT_EQ(t.warnings.size(), 1u);
-    EXPECT_NE(t.warnings[0].find("no code page"), std::string::npos);
+    EXPECT_EQ(t.textCodePage, 437); // Paradox 3 tables were written under DOS
+    EXPECT_TRUE(t.warnings.empty());
 }
 
 TEST(ParadoxSamples, GraphicBlobsInTheMbFile)

@@ -273,11 +273,14 @@ TEST(ParadoxCodePages, DecodeWithTheTablesCodePage)
     std::string db = written(content).db;
     put16le(db, 0x6A, 850);
     EXPECT_EQ(readTable(db, std::nullopt).table.rows[0][0], Value{std::string("\xC3\x9A")});
-    put16le(db, 0x6A, 1250);
+    put16le(db, 0x6A, 1251);
+    EXPECT_EQ(readTable(db, std::nullopt).table.rows[0][0], Value{std::string("\xD0\xB9")});
+    put16le(db, 0x6A, 4711);
     const ReadResult unknown = readTable(db, std::nullopt);
     EXPECT_EQ(unknown.table.rows[0][0], Value{std::string("\xC3\xA9")});
+    EXPECT_EQ(unknown.table.textCodePage, 1252);
     ASSERT_EQ(unknown.table.warnings.size(), 1u);
-    EXPECT_NE(unknown.table.warnings[0].find("1250"), std::string::npos);
+    EXPECT_NE(unknown.table.warnings[0].find("4711"), std::string::npos);
 }
 
 TEST(ParadoxBlobs, LeaderAndSubAllocatedBlocks)

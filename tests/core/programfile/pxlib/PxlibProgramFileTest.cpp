@@ -80,5 +80,67 @@ TEST(PxlibCrossCheck, ProgramFilesOpenInPxlib)
     }
 }
 
+// Programs in other scripts are saved in the Windows code page of their script, with its
+// language driver, and read back with the same text by us and by pxlib.
+TEST(PxlibCrossCheck, ProgramsInOtherScriptsKeepTheirText)
+{
+    struct Case
+    {
+        const char* language;
+        const char* text;
+        const char* caption;
+        int codePage;
+        int sortOrder;
+        const char* sortOrderName;
+    };
+    const Case cases[] = {
+        {"Chinese", "\xE6\xAC\xA2\xE8\xBF\x8E\xE5\x85\x89\xE4\xB8\xB4", // 欢迎光临
+         "\xE4\xB8\xAD\xE6\x96\x87", 936, 0x03, "china"},
+        {"Russian",
+         "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD0\xBE "
+         "\xD0\xBF\xD0\xBE\xD0\xB6\xD0\xB0\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x82\xD1\x8C", // Добро
+                                                                                             // пожаловать
+         "\xD0\xA2\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82", 1251, 0x8F, "ancyrr"},
+        {"Polish",
+         "Zapraszamy! \xC5\x81\xC3\xB3\x64\xC5\xBA \xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", // Łódź żółć
+         "Napis \xC4\x85\xC4\x99", 1250, 0x5E, "anpolish"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        test::TempDir dir;
+        SignProgram program = test::sampleProgram(dir.path());
+        program.item(0).text = c.text;
+        program.item(0).caption = c.caption;
+        program.item(6).caption = c.text; // the plain-text item: its text stays Western
+        test::MapSettings settings;
+        const auto file = dir / "prog.db";
+        const ProgramFileResult saved = saveProgramFile(file, program, dir.path(), settings);
+        ASSERT_TRUE(saved.ok()) << saved.error;
+
+        const std::string db = bytesOf(file);
+        EXPECT_EQ(static_cast<unsigned char>(db[0x6A]) | static_cast<unsigned char>(db[0x6B]) << 8,
+                  c.codePage);
+        EXPECT_EQ(static_cast<unsigned char>(db[0x29]), c.sortOrder);
+        EXPECT_NE(db.find(std::string(c.sortOrderName) + '\0'), std::string::npos);
+
+        const LoadedProgramResult read = readProgramFile(file);
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(read.program.codePage, c.codePage);
+        EXPECT_TRUE(read.program.warnings.empty());
+        EXPECT_EQ(read.program.items[0].text, c.text);
+        EXPECT_EQ(read.program.items[0].caption, c.caption);
+        EXPECT_EQ(read.program.items[6].caption, c.text);
+
+        const test::PxTable px = test::readWithPxlib(file, dir / "prog.mb", "UTF-8");
+        ASSERT_TRUE(px.opened);
+        EXPECT_TRUE(px.errors.empty()) << px.errors.front();
+        ASSERT_EQ(px.rows.size(), static_cast<std::size_t>(program.count));
+        const auto& last = px.rows.back(); // item 0: rows hold the items last first
+        EXPECT_EQ(std::get<std::string>(last[1].value), c.caption);
+        EXPECT_EQ(std::get<std::string>(last[2].value), c.text);
+        EXPECT_EQ(std::get<std::string>(px.rows[1][1].value), c.text); // item 6
+    }
+}
+
 } // namespace
 } // namespace riveruz

@@ -28,7 +28,8 @@ std::string fileBytes(const std::filesystem::path& path)
 
 } // namespace
 
-PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::path& mb)
+PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::path& mb,
+                      const std::string& targetEncoding)
 {
     PxTable table;
     pxdoc_t* doc = PX_new3(collectError, nullptr, nullptr, nullptr, &table);
@@ -37,6 +38,8 @@ PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::pa
         return table;
     }
     table.opened = true;
+    if (!targetEncoding.empty() && PX_set_targetencoding(doc, targetEncoding.c_str()) < 0)
+        table.errors.emplace_back("PX_set_targetencoding failed");
     std::filesystem::path mbCopy;
     if (!mb.empty()) {
         mbCopy = mb;
@@ -74,9 +77,32 @@ PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::pa
                 }
                 break;
             }
-            case pxfLong: {
+            case pxfLong:
+            case pxfAutoInc:
+            case pxfDate:
+            case pxfTime: {
                 long number = 0;
                 if (PX_get_data_long(doc, at, len, &number) > 0)
+                    v.value = number;
+                break;
+            }
+            case pxfShort: {
+                short number = 0;
+                if (PX_get_data_short(doc, at, len, &number) > 0)
+                    v.value = long{number};
+                break;
+            }
+            case pxfLogical: {
+                char flag = 0;
+                if (PX_get_data_byte(doc, at, len, &flag) > 0)
+                    v.value = long{flag != 0 ? 1 : 0};
+                break;
+            }
+            case pxfNumber:
+            case pxfCurrency:
+            case pxfTimestamp: {
+                double number = 0;
+                if (PX_get_data_double(doc, at, len, &number) > 0)
                     v.value = number;
                 break;
             }

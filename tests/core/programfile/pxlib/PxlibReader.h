@@ -16,8 +16,11 @@ namespace riveruz::test {
 
 struct PxValue
 {
-    std::variant<std::monostate, std::string, long> value; // alpha: raw bytes
-    std::string blob;                                      // BLOB columns: data as read
+    // alpha: raw bytes, or text in the target encoding when one is given; short, long,
+    // autoincrement, date (days), time (ms), logical (0 or 1): long; number, money,
+    // timestamp: double
+    std::variant<std::monostate, std::string, long, double> value;
+    std::string blob; // BLOB columns: data as read
     int blobModification = 0;
 };
 
@@ -31,6 +34,9 @@ struct PxTable
     bool opened = false;
 };
 
-PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::path& mb);
+// targetEncoding: an iconv name ("UTF-8") to have pxlib convert alpha text from the table's
+// code page; empty for the raw bytes.
+PxTable readWithPxlib(const std::filesystem::path& db, const std::filesystem::path& mb,
+                      const std::string& targetEncoding = {});
 
 } // namespace riveruz::test
