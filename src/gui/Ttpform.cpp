@@ -31,6 +31,7 @@
 #include "gui/link/Tformerror.h"
 #include "gui/preview/PreviewPlayback.h"
 #include "gui/preview/PreviewWiring.h"
+#include "gui/preview/SignViewPlayback.h"
 #include "platform/QtPictureIo.h"
 #include "platform/QtPictureLoader.h"
 #include "platform/QtTextRasterizer.h"
@@ -111,6 +112,7 @@ Ttpform::Ttpform(EditorSession& session, MainWindowServices services, QWidget* p
                               m_services.videoDir.empty() ? videoDirFor(m_session.programFolder)
                                                           : m_services.videoDir,
                               this);
+    m_signView = attachSignView(*m_ui, m_editor, m_session, *m_panel, *m_services.pictures, this);
     connectMenus();
     connectCommands();
     m_panel->showStartPage();
@@ -212,6 +214,7 @@ void Ttpform::hardwareChanged()
                 *m_services.pictures);
     if (m_session.program.committedCount() > 0)
         showLineAfterCommand();
+    m_signView->refresh();
 }
 
 void Ttpform::connectMenus()

@@ -48,6 +48,7 @@ class ProgramFileCommands;
 class TextRasterizer;
 class PictureIo;
 class PreviewPlayback;
+class SignViewPlayback;
 class SendController;
 class LanguageController;
 class FaqOpener;
@@ -161,6 +162,7 @@ private:
     PropertyPanel* m_panel = nullptr;
     ProgramListView* m_list = nullptr;
     PreviewPlayback* m_preview = nullptr;
+    SignViewPlayback* m_signView = nullptr;
     int m_shownLine = -1; // the line whose item the panel shows; -1 for none or the pending
     bool m_shown = false;
 };

@@ -85,6 +85,41 @@ private Q_SLOTS:
         }
     }
 
+    // Plain text and picture items show the entry clip, then the exit clip, in turn. At the
+    // end of a clip the other one is loaded and Timer2 rests on a single-shot timer, rather
+    // than waiting in a nested event loop inside its own tick.
+    void theEntryAndExitClipsSwapOnASingleShotTimer()
+    {
+        EditorWindow w;
+        auto* preview = w.window->findChild<PreviewPlayback*>("previewPlayback");
+        auto* player = w.find<TGifPlayer>("ShockwaveFlash1");
+        QVERIFY(preview && player);
+        preview->setVideoDir(builtVideoDir());
+        w.click("btn11");
+        w.click("btn2");
+        w.click("OK");
+        ProgramItem& item = w.program().item(0);
+        item.itemtype = itemtype::kPlainText;
+        item.inmode = 2;
+        item.outmode = 3;
+        preview->itemSelected();
+        QVERIFY(preview->swapTimer().isActive());
+        QVERIFY(!preview->frameTimer().isActive());
+        const QString entry = player->Movie();
+        QVERIFY(entry.endsWith("textin2.gif"));
+        QTRY_VERIFY(player->Movie() != entry);
+        QVERIFY(player->Movie().endsWith("textout3.gif"));
+        QVERIFY(!preview->swapTimer().isActive());
+        QTimer* rest = nullptr;
+        for (QTimer* t : preview->findChildren<QTimer*>())
+            if (t->isSingleShot() && t->isActive())
+                rest = t;
+        QVERIFY(rest);
+        QCOMPARE(rest->interval(), kClipSwapDelayMs);
+        QTRY_VERIFY(preview->swapTimer().isActive());
+        QTRY_VERIFY(player->Movie() == entry);
+    }
+
     void aMissingClipShowsADarkScreenAndNothingSteps()
     {
         TGifPlayer player;

@@ -1,12 +1,12 @@
 #include "ClipArt.h"
 
+#include "core/editor/AnimationArt.h"
 #include "core/editor/EffectCatalog.h"
 #include "core/editor/EffectFrames.h"
 #include "core/render/DotBuffer.h"
-#include "core/render/Font5x7.h"
+#include "core/render/SignFont.h"
 #include "core/render/Text2Bitmap.h"
 
-#include <cmath>
 #include <string_view>
 
 namespace riveruz {
@@ -16,51 +16,12 @@ constexpr int kEffectSteps = 8;
 constexpr int kAnimationFrames = 16;
 constexpr int kScrollFrames = 40;
 
-// The sample texts need a few signs the 5x7 set does not hold.
-struct ExtraGlyph
-{
-    char32_t c;
-    std::array<std::uint8_t, 7> rows;
-};
-constexpr ExtraGlyph kExtraGlyphs[] = {
-    {U':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
-    {U'/', {0x01, 0x02, 0x02, 0x04, 0x08, 0x08, 0x10}},
-    {U'\u00B0', {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00}},
-};
+using Size = SignTextSize;
 
-bool glyphDot(char32_t c, int row, int column)
+// Text centred on the strip, in the sign's own lettering.
+DotImage textStrip(std::u32string_view text, Size size)
 {
-    if (const Glyph5x7* g = findGlyph5x7(c))
-        return glyphDot5x7(*g, row, column);
-    for (const ExtraGlyph& e : kExtraGlyphs)
-        if (e.c == c)
-            return (e.rows[static_cast<std::size_t>(row)] >> (4 - column) & 1) != 0;
-    return false;
-}
-
-enum class Size
-{
-    Small,
-    Medium,
-    Large
-};
-
-// Text centred on the strip; medium doubles the rows, large doubles rows and columns.
-DotImage textStrip(std::u32string_view text, Size size, int width = kStripColumns)
-{
-    const int sx = size == Size::Large ? 2 : 1;
-    const int sy = size == Size::Small ? 1 : 2;
-    const int textWidth = static_cast<int>(text.size()) * 6 * sx - sx;
-    const int w = std::max(width, textWidth);
-    DotImage strip(w, kStripRows);
-    const int left = (w - textWidth) / 2;
-    const int top = (kStripRows - 7 * sy) / 2;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        for (int r = 0; r < 7 * sy; ++r)
-            for (int c = 0; c < 5 * sx; ++c)
-                if (glyphDot(text[i], r / sy, c / sx))
-                    strip.set(left + static_cast<int>(i) * 6 * sx + c, top + r, kLitDot);
-    return strip;
+    return drawSignText(text, size, kStripColumns);
 }
 
 Size sizeOfFontcode(std::uint8_t fontcode)
@@ -113,68 +74,6 @@ DotImage contentOf(const LibraryClip& clip)
     }
 }
 
-DotImage animationFrame(int number, int f)
-{
-    const Animation* a = animation(number);
-    DotImage img(kStripColumns, kStripRows);
-    const int pace = 1 + (number - 1) / 9;
-    const int w = kStripColumns;
-    const int h = kStripRows;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            bool lit = false;
-            switch (a ? a->motif : AnimationMotif::Stars) {
-            case AnimationMotif::Stars:
-                lit = (x * 7 + y * 13 + number) % 29 == (f * pace) % 29 % 7;
-                break;
-            case AnimationMotif::Rain:
-                lit = (x % 5 == 0) && ((y - f * pace + x * 3) % 8 + 8) % 8 < 2;
-                break;
-            case AnimationMotif::Wave: {
-                const double v = 7.5 + 6 * std::sin((x + f * pace * 2) / 5.0);
-                lit = std::abs(y - v) < 1.0;
-                break;
-            }
-            case AnimationMotif::Checker:
-                lit = ((x / 4 + y / 4 + f / 2 * pace) % 2) == 0;
-                break;
-            case AnimationMotif::Bars: {
-                const int height = (x / 4 * 5 + f * pace * 3) % 17;
-                lit = x % 4 != 3 && y >= h - height;
-                break;
-            }
-            case AnimationMotif::Ball: {
-                const int t = f * pace * 4 % (2 * (w - 4));
-                const int bx = t < w - 4 ? t : 2 * (w - 4) - t;
-                const int by = 4 + static_cast<int>(std::abs(std::sin(f * 0.4)) * 8);
-                lit = (x - bx - 2) * (x - bx - 2) + (y - by) * (y - by) <= 4;
-                break;
-            }
-            case AnimationMotif::Arrows: {
-                const int phase = ((x - f * pace * 2) % 12 + 12) % 12;
-                lit = phase == std::abs(y - 8) + 2;
-                break;
-            }
-            case AnimationMotif::Heart: {
-                const double s = 5.0 + (f % 4) * pace * 0.5;
-                const double u = (x - w / 2.0) / s;
-                const double v = (8 - y) / s;
-                const double q = u * u + v * v - 1;
-                lit = q * q * q - u * u * v * v * v <= 0;
-                break;
-            }
-            case AnimationMotif::Ripple: {
-                const double d = std::hypot(x - w / 2.0, (y - h / 2.0) * 2);
-                lit = (static_cast<int>(d) - f * pace) % 6 == 0;
-                break;
-            }
-            }
-            if (lit)
-                img.set(x, y, kLitDot);
-        }
-    return img;
-}
-
 EffectMotion motionOf(int code)
 {
     const EntryEffect* e = entryEffect(code);
@@ -190,7 +89,8 @@ std::vector<DotImage> clipFrames(const LibraryClip& clip)
     if (previewKindOf(item.itemtype) == PreviewKind::Animation) {
         const int count = clip.role == ClipRole::Still ? 2 : kAnimationFrames;
         for (int f = 0; f < count; ++f)
-            frames.push_back(animationFrame(item.itemtype, clip.role == ClipRole::Still ? 0 : f));
+            frames.push_back(
+                animationFrame(item.itemtype, clip.role == ClipRole::Still ? 0 : f, kStripColumns));
         return frames;
     }
     const DotImage content = contentOf(clip);

@@ -11,10 +11,13 @@
 #include "host/StopSignals.h"
 #include "host/TcpListener.h"
 #include "platform/posix/HostSignRegistry.h"
+#include "window/SignWindowHost.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 using namespace riveruz::sign;
@@ -42,6 +45,10 @@ int main(int argc, char** argv)
         return parsed.isError ? 2 : 0;
     }
     const SignOptions& options = *parsed.options;
+    // The window needs the application object before anything else of Qt.
+    std::unique_ptr<QApplication> app;
+    if (options.window)
+        app = std::make_unique<QApplication>(argc, argv);
 
     std::string error;
     StopSignals stopSignals;
@@ -91,7 +98,9 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "riveruz-sign: %s\n", dumpError.c_str());
         });
 
-    const ServeEnd end = server.run(stopSignals.fd());
+    const ServeEnd end = options.window
+                             ? runSignWindow(server, sign, stopSignals, options, line.devicePath())
+                             : server.run(stopSignals.fd());
     if (!registration.file.empty())
         riveruz::SignRegistry::unregisterSign(registration.file);
     line.close();

@@ -256,6 +256,7 @@ void PropertyPanel::applyView()
     m_ui.CheckBox1->setChecked(v.crossOption);
     (v.crossOption ? m_ui.rg2_0 : m_ui.rg2_1)->setChecked(true);
     m_updating = was;
+    Q_EMIT viewApplied();
 }
 
 } // namespace riveruz

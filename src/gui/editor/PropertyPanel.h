@@ -70,6 +70,9 @@ public:
 Q_SIGNALS:
     // A click (or Enter) on an animation name of lst1.
     void animationChosen(int row);
+    // The panel has shown a change of the current item (or another item): the sign view
+    // follows.
+    void viewApplied();
 
 private:
     void connectControls();

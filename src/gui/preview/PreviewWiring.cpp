@@ -1,9 +1,13 @@
 #include "gui/preview/PreviewWiring.h"
 
 #include "core/base/Utf8Path.h"
+#include "core/editor/EditorSession.h"
 #include "core/editor/ProgramEditor.h"
 #include "core/settings/ProgramFolder.h"
+#include "gui/editor/PropertyPanel.h"
 #include "gui/preview/PreviewPlayback.h"
+#include "gui/preview/SignViewPlayback.h"
+#include "platform/SystemClock.h"
 #include "ui_Ttpform.h"
 
 #include <QCoreApplication>
@@ -49,6 +53,19 @@ PreviewPlayback* attachPreview(Ui::Ttpform& ui, ProgramEditor& editor,
     QObject::connect(ui.cbb1, &QComboBox::currentIndexChanged, preview,
                      [preview] { preview->itemChanged(); });
     return preview;
+}
+
+SignViewPlayback* attachSignView(Ui::Ttpform& ui, ProgramEditor& editor, EditorSession& session,
+                                 PropertyPanel& panel, PictureIo& pictures, QObject* window)
+{
+    auto* view = new SignViewPlayback(
+        *ui.signView, ui.lblSignSize,
+        [&editor]() -> const ProgramItem* { return editor.currentItem(); },
+        [&session] { return session.hardware.geometry(); }, pictures,
+        std::make_shared<SystemClock>(), window);
+    QObject::connect(&panel, &PropertyPanel::viewApplied, view, &SignViewPlayback::refresh);
+    QObject::connect(ui.inTb, &QSlider::valueChanged, view, &SignViewPlayback::refresh);
+    return view;
 }
 
 } // namespace riveruz

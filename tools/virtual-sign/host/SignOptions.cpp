@@ -78,8 +78,20 @@ ParsedOptions parseSignOptions(const QStringList& arguments, const std::string& 
         "[::1]; port 0 picks a free one), one client at a time; prints its port name "
         "tcp://HOST:PORT on the second line.",
         "host:port");
-    parser.addOptions({help, versionOption, device, address, log, dump, silent, wrong, delay,
-                       failAttempts, overflow, dropAfter, faultKind, faultSeq, pace, listen});
+    const QCommandLineOption window(
+        "window", "Show the received program playing on a simulated LED matrix, with the "
+                  "records beside it.");
+    const QCommandLineOption length(
+        "length", "With --window: the sign length, 3 to 23 (default: the settings file's).", "L");
+    const QCommandLineOption height(
+        "height", "With --window: the character height, 12 or 16 (default: the settings file's).",
+        "H");
+    const QCommandLineOption frames(
+        "dump-frames", "With --window: save every new frame of the matrix as a PNG here.",
+        "folder");
+    parser.addOptions({help,  versionOption, device,       address,  log,       dump,      silent,
+                       wrong, delay,         failAttempts, overflow, dropAfter, faultKind, faultSeq,
+                       pace,  listen,        window,       length,   height,    frames});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText().toStdString());
@@ -113,6 +125,20 @@ ParsedOptions parseSignOptions(const QStringList& arguments, const std::string& 
         o.listenHost = std::get<NetworkPortName>(parsed).host;
         o.listenPort = anyPort ? 0 : std::get<NetworkPortName>(parsed).port;
     }
+    o.window = parser.isSet(window);
+    if (!o.window && (parser.isSet(length) || parser.isSet(height) || parser.isSet(frames)))
+        return failure("--length, --height and --dump-frames go with --window");
+    if (parser.isSet(length)) {
+        o.signLength = number(parser.value(length), 3, 23);
+        if (!o.signLength)
+            return failure("--length needs a sign length from 3 to 23");
+    }
+    if (parser.isSet(height)) {
+        o.styleHeight = number(parser.value(height), 12, 16);
+        if (o.styleHeight != 12 && o.styleHeight != 16)
+            return failure("--height is 12 or 16");
+    }
+    o.framesDir = parser.value(frames).toStdString();
     o.logPath = parser.value(log).toStdString();
     o.dumpDir = parser.value(dump).toStdString();
 

@@ -22,6 +22,11 @@ struct SignOptions
     // system picks one); empty host: no listener.
     std::string listenHost;
     int listenPort = 0;
+    // --window: show the sign's LED matrix and the records in a window.
+    bool window = false;
+    std::optional<int> signLength;  // --length 3..23; unset: the settings file's value
+    std::optional<int> styleHeight; // --height 12 or 16; unset: the settings file's value
+    std::string framesDir;          // --dump-frames: PNG frames of the window's matrix
 };
 
 struct ParsedOptions

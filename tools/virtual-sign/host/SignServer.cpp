@@ -91,6 +91,8 @@ struct SignServer::Impl
                 line.update(toJson(r, answers ? &plan : nullptr));
                 s.m_log->write(line);
             }
+            if (s.m_recordTaken)
+                s.m_recordTaken(r, answers ? &plan : nullptr);
             if (r.kind == RecordKind::StartDisplay && s.m_uploadCompleted)
                 s.m_uploadCompleted();
         }

@@ -55,6 +55,11 @@ public:
         m_uploadCompleted = std::move(callback);
     }
 
+    // Called for every record taken, on the serving thread, after the log line: the record
+    // and the answer planned for it (null when none was owed).
+    using RecordTaken = std::function<void(const ReceivedRecord&, const AnswerPlan*)>;
+    void setRecordTaken(RecordTaken callback) { m_recordTaken = std::move(callback); }
+
     // Serves until stopFd becomes readable, the line is dropped or the line fails.
     ServeEnd run(int stopFd);
     const std::string& errorString() const { return m_error; }
@@ -68,6 +73,7 @@ private:
     int m_paceBaud = 0;
     const TcpListener* m_listener = nullptr;
     std::function<void()> m_uploadCompleted;
+    RecordTaken m_recordTaken;
     std::string m_error;
 };
 

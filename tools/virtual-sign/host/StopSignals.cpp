@@ -52,6 +52,14 @@ bool StopSignals::install(std::string* error)
     return true;
 }
 
+void StopSignals::requestStop()
+{
+    const char byte = 1;
+    if (m_write >= 0) {
+        [[maybe_unused]] const auto written = ::write(m_write, &byte, 1);
+    }
+}
+
 StopSignals::~StopSignals()
 {
     if (m_read < 0)

@@ -18,8 +18,10 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 
     bool install(std::string* error);
-    // Becomes readable once a stop signal came.
+    // Becomes readable once a stop signal came, or requestStop() was called.
     int fd() const { return m_read; }
+    // Stops the serving loop as a signal would (the window was closed).
+    void requestStop();
 
 private:
     int m_read = -1;
