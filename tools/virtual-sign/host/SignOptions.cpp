@@ -95,8 +95,13 @@ ParsedOptions parseSignOptions(const QStringList& arguments, const std::string& 
 
     if (!parser.parse(arguments))
         return failure(parser.errorText().toStdString());
-    if (parser.isSet(help))
-        return {std::nullopt, parser.helpText().toStdString(), false};
+    if (parser.isSet(help)) {
+        // The options are read before any application object exists (the window needs one,
+        // the headless sign does not), so Qt cannot know the program's name for the usage line.
+        QString text = parser.helpText();
+        text.replace("<executable_name>", "riveruz-sign");
+        return {std::nullopt, text.toStdString(), false};
+    }
     if (parser.isSet(versionOption))
         return {std::nullopt, "riveruz-sign " + version + "\n", false};
     if (!parser.positionalArguments().isEmpty())
