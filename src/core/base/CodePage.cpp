@@ -158,10 +158,7 @@ public:
                 result.bytes.push_back(static_cast<char>(*byte));
                 continue;
             }
-            result.bytes.push_back('?');
-            result.lossy = true;
-            if (result.missing.find(c) == std::u32string::npos)
-                result.missing.push_back(c);
+            result.addMissing(c);
         }
         return result;
     }

@@ -40,6 +40,15 @@ struct EncodedText
     std::string bytes;
     bool lossy = false;     // some character had no byte in the code page and became '?'
     std::u32string missing; // those characters, each once, in the order of the text
+
+    // A character the code page lacks: '?' in its place, and noted once in `missing`.
+    void addMissing(char32_t c)
+    {
+        bytes.push_back('?');
+        lossy = true;
+        if (missing.find(c) == std::u32string::npos)
+            missing.push_back(c);
+    }
 };
 
 // Encodes UTF-8 text into Windows-1252.

@@ -49,10 +49,7 @@ public:
                 result.bytes.append(buffer, static_cast<std::size_t>(length));
                 continue;
             }
-            result.bytes.push_back('?');
-            result.lossy = true;
-            if (result.missing.find(c) == std::u32string::npos)
-                result.missing.push_back(c);
+            result.addMissing(c);
         }
         return result;
     }
