@@ -1,9 +1,9 @@
 // Applying a language to the whole editor: the message texts and every form (the main
 // window with its effect lists filled, and every dialog), as the chooser's OK does it. The
 // languages alternate between two shipped files, so each round changes every text.
+#include "SilentPrompts.h"
 #include "core/editor/SessionSettings.h"
 #include "gui/Ttpform.h"
-#include "gui/editor/UserPrompts.h"
 #include "gui/language/LanguageController.h"
 
 #include <QApplication>
@@ -16,26 +16,6 @@
 using namespace riveruz;
 
 namespace {
-
-class SilentPrompts : public UserPrompts
-{
-public:
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
-    SaveChoice askSaveChanges(QWidget*, const QString&, const QString&) override
-    {
-        return SaveChoice::Discard;
-    }
-    void inform(QWidget*, const QString&, const QString&) override {}
-    void warn(QWidget*, const QString&, const QString&) override {}
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
 
 void BM_ApplyLanguageToAllForms(benchmark::State& state)
 {
@@ -51,7 +31,7 @@ void BM_ApplyLanguageToAllForms(benchmark::State& state)
         session.programFolder = folder;
         loadSessionSettings(session, settings);
         MainWindowServices services;
-        services.prompts = std::make_shared<SilentPrompts>();
+        services.prompts = std::make_shared<bench::SilentPrompts>();
         Ttpform window(session, services);
         window.show();
         LanguageController& languages = window.languages();

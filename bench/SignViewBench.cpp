@@ -7,10 +7,10 @@
 // strip at the sign's width, and repainting the LEDs that changed. The keys alternate between
 // typing a 30th character and erasing it, on a 160-dot sign. Argument 1 includes the
 // repaint of the LEDs that changed (the figure); 0 leaves it out, to show the split.
+#include "SilentPrompts.h"
 #include "core/editor/SessionSettings.h"
 #include "gui/Ttpform.h"
 #include "gui/editor/PropertyPanel.h"
-#include "gui/editor/UserPrompts.h"
 #include "gui/preview/SignViewPlayback.h"
 #include "gui/preview/TGifPlayer.h"
 #include "gui/signview/DotMatrixView.h"
@@ -27,26 +27,6 @@
 using namespace riveruz;
 
 namespace {
-
-class QuietPrompts : public UserPrompts
-{
-public:
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
-    SaveChoice askSaveChanges(QWidget*, const QString&, const QString&) override
-    {
-        return SaveChoice::Discard;
-    }
-    void inform(QWidget*, const QString&, const QString&) override {}
-    void warn(QWidget*, const QString&, const QString&) override {}
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
 
 void press(QWidget* target, int key, const QString& text)
 {
@@ -112,7 +92,7 @@ void BM_SignViewUpdateAfterKeystroke(benchmark::State& state)
         session.programFolder = folder;
         loadSessionSettings(session, settings);
         MainWindowServices services;
-        services.prompts = std::make_shared<QuietPrompts>();
+        services.prompts = std::make_shared<bench::SilentPrompts>();
         Ttpform window(session, services);
         window.show();
         waitExposed(window);
