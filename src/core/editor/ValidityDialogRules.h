@@ -41,7 +41,6 @@ struct ValidityDialogState
 
     int time(ValidityTimeField field) const;
     int& time(ValidityTimeField field);
-    bool operator==(const ValidityDialogState&) const = default;
 };
 
 // What the dialog shows for the item: its period when it has one, otherwise today with the
