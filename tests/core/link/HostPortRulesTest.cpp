@@ -14,7 +14,7 @@ namespace {
 TEST(HostPortRules, WindowsNamesNumberedPortsAndTheDevicePathAboveNine)
 {
     for (int n = 1; n <= 9; ++n)
-        EXPECT_EQ(portDeviceName({n, false, ""}), "com" + std::to_string(n));
+        EXPECT_EQ(portDeviceName({n, false, "", ""}), "com" + std::to_string(n));
     EXPECT_EQ(portDeviceName({10, false, "COM10", ""}), "\\\\.\\COM10");
     EXPECT_EQ(portDeviceName({7, false, "COM7", ""}), "com7");
     EXPECT_EQ(portDeviceName({12, true, "COM12", ""}), ""); // typed by hand: no name above 9
