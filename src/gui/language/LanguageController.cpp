@@ -7,6 +7,7 @@
 #include "gui/language/FormTexts.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -100,8 +101,15 @@ bool LanguageController::applyLanguage(const std::string& name)
     m_current = plain ? name : std::string();
     m_c.messages = m_language.messages();
     loadToolkitTexts(m_current);
-    for (QWidget* form : forms())
+    // The calendars' month and day names follow the language too; the dates the program
+    // stores are written the same whatever the language.
+    const QLocale calendarLocale =
+        m_toolkitLocale.empty() ? QLocale::system() : QLocale(qs(m_toolkitLocale));
+    for (QWidget* form : forms()) {
         applyToForm(*form);
+        for (QCalendarWidget* calendar : form->findChildren<QCalendarWidget*>())
+            calendar->setLocale(calendarLocale);
+    }
     m_applied = true;
     Q_EMIT languageApplied();
     return plain;
